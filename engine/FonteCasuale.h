@@ -1,0 +1,31 @@
+#pragma once
+
+#include <pcg_random.hpp>
+
+#include <cstdint>
+
+namespace gridolo {
+
+// The one random source of the game: uniform draws in [0, 1), reseeded from the clock.
+class FonteCasuale {
+public:
+    virtual ~FonteCasuale() = default;
+    virtual double estrai() = 0;
+    virtual void rimescola() = 0;
+};
+
+// Int(R * (b - a + 1)) + a: every random whole number of the game is drawn this way.
+int interoCasuale(FonteCasuale& fonte, int a, int b);
+
+class FonteOrologio final : public FonteCasuale {
+public:
+    FonteOrologio();
+    double estrai() override;
+    void rimescola() override;
+
+private:
+    pcg64 motore_;
+    std::uint64_t rimescolamenti_ = 0;
+};
+
+} // namespace gridolo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FonteCasuale.h"
+#include "Tabella.h"
+
+#include <cstdint>
+#include <string>
+
+namespace gridolo {
+
+using Numero = std::int16_t;
+
+inline constexpr Numero Addizione = 1;
+inline constexpr Numero Sottrazione = 2;
+
+// The whole puzzle: a 3 x 3 board, one operator per row and per column, and the
+// generator's working values. Every generation overwrites all of it.
+struct Schema {
+    Tabella<Numero, 3, 3> numeri;
+    Vettore<Numero, 3> opRiga;
+    Vettore<Numero, 3> opColonna;
+    Tabella<std::string, 3, 2> segni; // (i, 1) row i, (i, 2) column i: "+" or "-"
+    bool valido = false;
+
+    Numero totColonna = 0;
+    Numero totRiga = 0;
+    bool uguale = false;
+};
+
+// x op y when it lies in 1..99; otherwise 0, and the attempt is no longer valido.
+Numero calcola(Schema& schema, Numero x, Numero y, Numero codice);
+
+// Fills the whole schema with a fresh consistent board.
+void generaSchema(Schema& schema, FonteCasuale& fonte);
+
+} // namespace gridolo

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs with apt whatever Debian packages are missing for the given needs:
+#   build   compiler, CMake, Qt 6, GoogleTest, Google Benchmark
+#   run     what the game needs on a desktop (fonts, sound)
+#   test    the real X server, sound server and print queue the tests use
+set -euo pipefail
+
+declare -A pacchetti=(
+  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev"
+  [run]="fonts-liberation2 qt6-qpa-plugins libqt6multimedia6 libqt6svg6"
+  [test]="xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils"
+)
+
+voluti=()
+for bisogno in "$@"; do
+  [[ -n "${pacchetti[$bisogno]:-}" ]] || { echo "unknown need: $bisogno" >&2; exit 2; }
+  for p in ${pacchetti[$bisogno]}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || voluti+=("$p")
+  done
+done
+[[ ${#voluti[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${voluti[*]}"
+come_root=()
+[[ $(id -u) -eq 0 ]] || come_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${come_root[@]}" apt-get update -qq
+"${come_root[@]}" apt-get install -y -qq --no-install-recommends "${voluti[@]}"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build run
+cmake --preset default -DGRIDOLO_BUILD_TESTS=OFF -DGRIDOLO_BUILD_BENCH=OFF >/dev/null
+cmake --build --preset default --parallel "$(nproc)" --target gridolo
+exec build/default/app/gridolo

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test against real parts, then prints a summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build run test
+
+source scripts/test-services.sh
+trap stop_services EXIT
+
+cmake --preset ci >/dev/null
+cmake --build --preset ci --parallel "$(nproc)"
+
+start_x
+start_pulse
+
+ctest --preset ci --parallel "$(nproc)"
