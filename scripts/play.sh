@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build run
 cmake --preset default -DGRIDOLO_BUILD_TESTS=OFF -DGRIDOLO_BUILD_BENCH=OFF >/dev/null
 cmake --build --preset default --parallel "$(nproc)" --target gridolo
-exec build/default/app/gridolo
+exec build/default/bin/gridolo
