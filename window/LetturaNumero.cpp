@@ -1,0 +1,23 @@
+#include "LetturaNumero.h"
+
+#include <cmath>
+#include <limits>
+
+namespace gridolo {
+
+std::optional<Numero> leggiNumero(const QString& testo, const QLocale& locale) {
+    bool numero = false;
+    const double valore = locale.toDouble(testo, &numero);
+    if (!numero || !std::isfinite(valore)) {
+        return std::nullopt;
+    }
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double intero = std::nearbyint(valore);
+    if (intero < std::numeric_limits<Numero>::min() ||
+        intero > std::numeric_limits<Numero>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<Numero>(intero);
+}
+
+} // namespace gridolo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Schema.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace gridolo {
+
+// The number a child typed, read in the given locale and rounded half to even. Nothing
+// when the text is not a finite number or its value does not fit in 16 bits.
+std::optional<Numero> leggiNumero(const QString& testo, const QLocale& locale);
+
+} // namespace gridolo
