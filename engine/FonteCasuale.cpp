@@ -1,20 +1,22 @@
 #include "FonteCasuale.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace gridolo {
 
 int interoCasuale(FonteCasuale& fonte, int a, int b) {
-    return static_cast<int>(std::floor(fonte.estrai() * (b - a + 1))) + a;
+    // The product is never negative, so truncation is Int's rounding down.
+    return static_cast<int>(fonte.estrai() * (b - a + 1)) + a;
 }
 
-FonteOrologio::FonteOrologio() { rimescola(); }
+FonteOrologio::FonteOrologio() {
+    rimescola();
+}
 
 double FonteOrologio::estrai() {
-    // 53 random bits scaled by 2^-53: never reaches 1.0, unlike generate_canonical
-    // on some standard libraries.
-    return static_cast<double>(motore_() >> 11) * 0x1.0p-53;
+    // 32 random bits scaled by 2^-32: never reaches 1.0, unlike generate_canonical on
+    // some standard libraries, and plenty for draws of at most a hundred values.
+    return static_cast<double>(motore_()) * 0x1.0p-32;
 }
 
 void FonteOrologio::rimescola() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <pcg_random.hpp>
-
 #include <cstdint>
+#include <pcg_random.hpp>
 
 namespace gridolo {
 
@@ -24,7 +23,7 @@ public:
     void rimescola() override;
 
 private:
-    pcg64 motore_;
+    pcg32 motore_;
     std::uint64_t rimescolamenti_ = 0;
 };
 

@@ -4,7 +4,9 @@ namespace gridolo {
 
 namespace {
 
-const char* simbolo(Numero codice) { return codice == Addizione ? "+" : "-"; }
+const char* simbolo(Numero codice) {
+    return codice == Addizione ? "+" : "-";
+}
 
 void estraiOperatori(Schema& s, FonteCasuale& fonte) {
     for (int i = 1; i <= 3; ++i) {

@@ -1,9 +1,8 @@
 #include "FonteScriptata.h"
 #include "Schema.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace gridolo {

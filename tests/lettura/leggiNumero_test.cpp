@@ -1,7 +1,6 @@
 #include "LetturaNumero.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace gridolo {

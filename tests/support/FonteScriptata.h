@@ -31,6 +31,8 @@ private:
 };
 
 // The draw that gives the whole number n out of a..b, as Int(R * (b - a + 1)) + a.
-inline double per(int n, int a, int b) { return (n - a + 0.5) / (b - a + 1); }
+inline double per(int n, int a, int b) {
+    return (n - a + 0.5) / (b - a + 1);
+}
 
 } // namespace gridolo::test
