@@ -34,14 +34,20 @@ std::optional<std::filesystem::path> Modulo1::percorsoBene(const std::filesystem
     return variante(cartellaSuoni(cartella) / "bene", "bene", v);
 }
 
-std::optional<std::filesystem::path>
-Modulo1::percorsoSbaglio(const std::filesystem::path& cartella, int v) {
+std::optional<std::filesystem::path> Modulo1::percorsoSbaglio(const std::filesystem::path& cartella,
+                                                              int v) {
     return variante(cartellaSuoni(cartella) / "male", "sbaglio", v);
 }
 
-void Modulo1::suonaLegno() { suona(percorsoLegno(cartella_)); }
-void Modulo1::suonaBene(int v) { suona(percorsoBene(cartella_, v)); }
-void Modulo1::suonaSbaglio(int v) { suona(percorsoSbaglio(cartella_, v)); }
+void Modulo1::suonaLegno() {
+    suona(percorsoLegno(cartella_));
+}
+void Modulo1::suonaBene(int v) {
+    suona(percorsoBene(cartella_, v));
+}
+void Modulo1::suonaSbaglio(int v) {
+    suona(percorsoSbaglio(cartella_, v));
+}
 
 void Modulo1::suona(const std::optional<std::filesystem::path>& wav) {
     if (wav) {

@@ -1,0 +1,13 @@
+#include "CartellaProgramma.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace gridolo {
+
+std::filesystem::path cartellaProgramma() {
+    // On Linux Qt reads /proc/self/exe, which already names the real file behind a symlink.
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+} // namespace gridolo

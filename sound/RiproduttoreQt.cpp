@@ -1,0 +1,62 @@
+#include "RiproduttoreQt.h"
+
+#include "IntestazioneWav.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+
+namespace gridolo {
+
+namespace {
+
+const QUrl avviso(QStringLiteral("qrc:/gridolo/avviso.wav"));
+
+QUrl urlDi(const std::filesystem::path& wav) {
+    return QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(wav.native())));
+}
+
+} // namespace
+
+RiproduttoreQt::RiproduttoreQt(QObject* parent) : QObject(parent) {}
+
+RiproduttoreQt::~RiproduttoreQt() = default;
+
+void RiproduttoreQt::riproduci(const std::filesystem::path& wav) {
+    suona(sembraWav(wav) ? urlDi(wav) : avviso);
+}
+
+void RiproduttoreQt::riproduciAvviso() {
+    suona(avviso);
+}
+
+void RiproduttoreQt::suona(const QUrl& sorgente) {
+    QSoundEffect* e = effetto();
+    if (e == nullptr) {
+        return;
+    }
+    e->setSource(sorgente);
+    e->play();
+}
+
+QSoundEffect* RiproduttoreQt::effetto() {
+    // Without a server Qt has already said so once on the console; stay quiet.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        return nullptr;
+    }
+    if (effetto_ == nullptr) {
+        effetto_ = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
+        connect(effetto_, &QSoundEffect::statusChanged, this, &RiproduttoreQt::suErrore);
+    }
+    return effetto_;
+}
+
+// A file that passed the header check may still fail to decode: the alert stands in.
+void RiproduttoreQt::suErrore() {
+    if (effetto_->status() == QSoundEffect::Error && effetto_->source() != avviso) {
+        suona(avviso);
+    }
+}
+
+} // namespace gridolo
