@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build run test
+scripts/fuzz.sh 60
 
 source scripts/test-services.sh
 trap stop_services EXIT
