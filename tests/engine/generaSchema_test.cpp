@@ -101,8 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneraSchema, ManyClockSeededBoardsAreConsistentAndInRange) {
     FonteOrologio fonte;
     Schema s;
-    for (int n = 0; n < 20000; ++n) {
+    constexpr int schemi = 20000;
+    int tuttePiu = 0;
+    for (int n = 0; n < schemi; ++n) {
         generaSchema(s, fonte);
+        bool soloPiu = true;
         for (int i = 1; i <= 3; ++i) {
             const auto op = [](Numero a, Numero b, Numero codice) {
                 return codice == Addizione ? a + b : a - b;
@@ -111,6 +114,7 @@ TEST(GeneraSchema, ManyClockSeededBoardsAreConsistentAndInRange) {
             ASSERT_EQ(s.numeri(3, i), op(s.numeri(1, i), s.numeri(2, i), s.opColonna(i)));
             ASSERT_EQ(s.segni(i, 1), s.opRiga(i) == Addizione ? piu : meno);
             ASSERT_EQ(s.segni(i, 2), s.opColonna(i) == Addizione ? piu : meno);
+            soloPiu = soloPiu && s.opRiga(i) == Addizione && s.opColonna(i) == Addizione;
             for (int c = 1; c <= 3; ++c) {
                 ASSERT_GE(s.numeri(i, c), 1);
                 ASSERT_LE(s.numeri(i, c), 99);
@@ -121,7 +125,11 @@ TEST(GeneraSchema, ManyClockSeededBoardsAreConsistentAndInRange) {
         ASSERT_LE(s.numeri(1, 2), 25);
         ASSERT_LE(s.numeri(2, 1), 25);
         ASSERT_LE(s.numeri(2, 2), 30);
+        tuttePiu += soloPiu;
     }
+    // Over every possible draw 47.5% of the boards are all additions; the band is about
+    // eight standard deviations wide, so only a biased source or generator leaves it.
+    EXPECT_NEAR(static_cast<double>(tuttePiu) / schemi, 0.475, 0.03);
 }
 
 TEST(GeneraSchema, ClockSeededSourceDiffersBetweenQuickReseeds) {
