@@ -39,6 +39,61 @@ start_pulse() {
   export GRIDOLO_TEST_SINK=test_sink
 }
 
+# A private print server with a cups-pdf queue as the default printer: its own config,
+# spool and socket, so the machine's own CUPS is neither used nor changed.
+start_cups() {
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "start_cups: cups-pdf needs root; the print tests will be skipped" >&2
+    return 0
+  fi
+  local cups="$cartella_servizi/cups"
+  mkdir -p "$cups"/{spool,cache,state,pdf}
+  # Filters run as lp: they must reach the spool and write their temporary files.
+  chmod 711 "$cartella_servizi"
+  mkdir -m 1777 "$cups/tmp"
+  cat >"$cups/cups-files.conf" <<EOF
+ServerRoot $cups
+RequestRoot $cups/spool
+TempDir $cups/tmp
+CacheDir $cups/cache
+StateDir $cups/state
+ErrorLog $cups/error_log
+AccessLog $cups/access_log
+PageLog $cups/page_log
+Printcap $cups/printcap
+SystemGroup root
+EOF
+  cat >"$cups/cupsd.conf" <<EOF
+Listen $cups/cups.sock
+Browsing No
+WebInterface No
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+  # cups-pdf only reads /etc/cups/cups-pdf.conf: this server alone sees a copy with
+  # the output moved here, bound over it in a mount namespace of its own.
+  sed "s|^Out .*|Out $cups/pdf|" /etc/cups/cups-pdf.conf >"$cups/cups-pdf.conf"
+  unshare --mount --propagation private sh -c \
+    "mount --bind '$cups/cups-pdf.conf' /etc/cups/cups-pdf.conf &&
+     exec cupsd -f -c '$cups/cupsd.conf' -s '$cups/cups-files.conf'" \
+    >"$cartella_servizi/cupsd.log" 2>&1 &
+  pids_servizi+=($!)
+  export CUPS_SERVER="$cups/cups.sock"
+  aspetta 10 sh -c 'lpstat -r | grep -q "is running"' ||
+    { echo "cupsd did not start" >&2; return 1; }
+  lpadmin -p PDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+  lpadmin -d PDF
+  export GRIDOLO_TEST_PDF_DIR="$cups/pdf"
+}
+
 stop_services() {
   local pid
   for ((i = ${#pids_servizi[@]} - 1; i >= 0; i--)); do

@@ -13,5 +13,6 @@ cmake --build --preset ci --parallel "$(nproc)"
 
 start_x
 start_pulse
+start_cups
 
 ctest --preset ci --parallel "$(nproc)"
