@@ -36,6 +36,9 @@ void RiproduttoreQt::suona(const QUrl& sorgente) {
     if (e == nullptr) {
         return;
     }
+    // Qt keeps a sample while its source stays set, and setting the same source again is
+    // a no-op: clearing it first makes Qt read the file afresh.
+    e->setSource(QUrl());
     e->setSource(sorgente);
     e->play();
 }
