@@ -1,11 +1,29 @@
-// Placeholder until the game window exists: opens an empty maximized window.
+#include "CartellaProgramma.h"
+#include "FonteCasuale.h"
+#include "Form1.h"
+#include "Modulo1.h"
+#include "RiproduttoreQt.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+// TEMPORARY until the default-printer layer lands.
+class StampantePredefinita final : public gridolo::Stampante {
+public:
+    std::optional<QString> stampa(QWidget&) override {
+        return QStringLiteral("Stampa non ancora disponibile");
+    }
+};
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("Gridolo facile"));
+    QApplication::setApplicationName(QStringLiteral("Gridolo"));
+    QApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
+
+    gridolo::FonteOrologio fonte;
+    gridolo::RiproduttoreQt riproduttore;
+    gridolo::Modulo1 suoni(riproduttore, gridolo::cartellaProgramma());
+    StampantePredefinita stampante;
+    gridolo::Form1 finestra(fonte, suoni, stampante);
     finestra.showMaximized();
     return app.exec();
 }

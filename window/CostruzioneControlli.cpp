@@ -1,0 +1,111 @@
+#include "CostruzioneControlli.h"
+
+#include "Etichetta.h"
+#include "Immagine.h"
+#include "PulsanteImmagine.h"
+#include "TabellaControlli.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <ranges>
+
+namespace gridolo {
+
+namespace {
+
+QWidget* crea(const Controllo& c, QWidget& area) {
+    switch (c.tipo) {
+    case Tipo::pulsanteImmagine:
+        return new PulsanteImmagine(QString::fromLatin1(c.immagine), &area);
+    case Tipo::immagine:
+        return new Immagine(QString::fromLatin1(c.immagine), &area);
+    case Tipo::tendina: {
+        auto* tendina = new QComboBox(&area);
+        tendina->setEditable(true);
+        for (const char* voce : c.voci) {
+            tendina->addItem(QString::fromUtf8(voce));
+        }
+        tendina->setEditText(QString::fromUtf8(c.testo));
+        return tendina;
+    }
+    case Tipo::casellaTesto: {
+        auto* casella = new QLineEdit(QString::fromUtf8(c.testo), &area);
+        casella->setAlignment(c.allineamento);
+        return casella;
+    }
+    case Tipo::etichetta: {
+        auto* etichetta = new Etichetta(c.siAdatta, &area);
+        etichetta->setAlignment(c.allineamento);
+        return etichetta;
+    }
+    case Tipo::linea:
+        return new QWidget(&area);
+    }
+    return nullptr;
+}
+
+QFont carattere(const Controllo& c) {
+    QFont f(QString::fromLatin1(descrizioneForm1().carattere));
+    f.setPointSizeF(c.punti);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    return f;
+}
+
+void colora(QWidget& w, const Controllo& c) {
+    QPalette tavolozza = w.palette();
+    if (c.colore) {
+        // Labels write in WindowText, boxes in Text.
+        for (QPalette::ColorRole ruolo : {QPalette::WindowText, QPalette::Text}) {
+            tavolozza.setColor(ruolo, QColor(*c.colore));
+        }
+    }
+    // Buttons fill with Button, everything else with Window: use whichever this one has.
+    switch (c.sfondo) {
+    case Sfondo::trasparente:
+        break;
+    case Sfondo::coloreDiSistema:
+        tavolozza.setColor(w.backgroundRole(), QApplication::palette().color(QPalette::Base));
+        break;
+    case Sfondo::proprio:
+        tavolozza.setColor(w.backgroundRole(), QColor(c.coloreSfondo));
+        break;
+    }
+    w.setPalette(tavolozza);
+    w.setAutoFillBackground(c.sfondo != Sfondo::trasparente);
+}
+
+} // namespace
+
+QString nomeControllo(const char* nome, int elemento) {
+    const QString base = QString::fromLatin1(nome);
+    return elemento < 0 ? base : base + u'_' + QString::number(elemento);
+}
+
+QString nomeControllo(const Controllo& controllo) {
+    return nomeControllo(controllo.nome, controllo.elemento);
+}
+
+void creaControlli(QWidget& area) {
+    const DescrizioneForm& form = descrizioneForm1();
+    QFont::insertSubstitution(QString::fromLatin1(form.carattere),
+                              QString::fromLatin1(form.sostituto));
+    // Each new child is painted over the ones before it, so the bottom of the table
+    // goes first.
+    for (const Controllo& c : controlliForm1() | std::views::reverse) {
+        QWidget* w = crea(c, area);
+        w->setObjectName(nomeControllo(c));
+        w->setGeometry(inPixel(c.posto));
+        if (c.punti > 0) {
+            w->setFont(carattere(c));
+        }
+        colora(*w, c);
+        if (auto* etichetta = qobject_cast<Etichetta*>(w)) {
+            etichetta->scrivi(QString::fromUtf8(c.testo));
+        }
+    }
+}
+
+} // namespace gridolo

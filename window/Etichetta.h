@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+namespace gridolo {
+
+// A caption; a self-sizing one fits its size to every text it is given.
+class Etichetta final : public QLabel {
+    Q_OBJECT
+public:
+    Etichetta(bool siAdatta, QWidget* parent);
+
+    void scrivi(const QString& testo);
+
+private:
+    bool siAdatta_;
+};
+
+} // namespace gridolo

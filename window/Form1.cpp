@@ -1,0 +1,174 @@
+#include "Form1.h"
+
+#include "CostruzioneControlli.h"
+#include "Etichetta.h"
+#include "Immagine.h"
+#include "LetturaNumero.h"
+#include "PulsanteImmagine.h"
+#include "TabellaControlli.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <algorithm>
+#include <limits>
+
+namespace gridolo {
+
+namespace {
+
+const QString titoloAvvisi = QStringLiteral("Gridolo");
+
+template <typename T> T* trova(const QWidget& area, const char* nome, int elemento = -1) {
+    auto* controllo = area.findChild<T*>(nomeControllo(nome, elemento), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(controllo);
+    return controllo;
+}
+
+// The score stops at the ends of its 16-bit range instead of wrapping round.
+Numero conPunto(Numero punteggio, int punto) {
+    return static_cast<Numero>(std::clamp(punteggio + punto,
+                                          int{std::numeric_limits<Numero>::min()},
+                                          int{std::numeric_limits<Numero>::max()}));
+}
+
+} // namespace
+
+Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget* parent)
+    : QMainWindow(parent), fonte_(fonte), suoni_(suoni), stampante_(stampante) {
+    const DescrizioneForm& form = descrizioneForm1();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(form.titolo));
+    setWindowIcon(QIcon(QString::fromLatin1(form.icona)));
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("areaClient"));
+    QPalette tavolozza = area->palette();
+    tavolozza.setColor(QPalette::Window, QColor(form.sfondo));
+    area->setPalette(tavolozza);
+    area->setAutoFillBackground(true);
+    setCentralWidget(area);
+    creaControlli(*area);
+    collegaControlli();
+
+    mnusttampa = menuBar()->addAction(QString::fromUtf8(form.voceMenu));
+    mnusttampa->setObjectName(QStringLiteral("mnusttampa"));
+    connect(mnusttampa, &QAction::triggered, this, &Form1::mnusttampa_Click);
+    connect(nuovo, &QAbstractButton::clicked, this, &Form1::nuovo_Click);
+    connect(INVIO, &QAbstractButton::clicked, this, &Form1::INVIO_Click);
+
+    setTabOrder(Text1, Combo1);
+    setTabOrder(Combo1, INVIO);
+    setTabOrder(INVIO, nuovo);
+    Text1->setFocus();
+
+    const QSize client = inPixel(Riquadro{0, 0, form.larghezza, form.altezza}).size();
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+
+    Form1_Load();
+}
+
+void Form1::collegaControlli() {
+    const QWidget& area = *centralWidget();
+    nuovo = trova<PulsanteImmagine>(area, "nuovo");
+    INVIO = trova<PulsanteImmagine>(area, "INVIO");
+    Combo1 = trova<QComboBox>(area, "Combo1");
+    Text1 = trova<QLineEdit>(area, "Text1");
+    Label10 = trova<Etichetta>(area, "Label10");
+    Label9 = trova<Etichetta>(area, "Label9");
+    Label8 = trova<Etichetta>(area, "Label8");
+    Label7 = trova<Etichetta>(area, "Label7");
+    Label6 = trova<Etichetta>(area, "Label6");
+    stoffa = trova<Immagine>(area, "stoffa");
+    macchia = trova<Immagine>(area, "macchia");
+    for (int j = 0; j < static_cast<int>(Label2.size()); ++j) {
+        Label2[j] = trova<Etichetta>(area, "Label2", j);
+    }
+    for (int k = 0; k < static_cast<int>(Label1.size()); ++k) {
+        Label1[k] = trova<Etichetta>(area, "Label1", k);
+    }
+}
+
+void Form1::Form1_Load() {
+    generaSchema(schema_, fonte_);
+    Text1->setText(QString());
+    punteggio = 0;
+    Label8->hide();
+    Label7->hide();
+    mostraSchema();
+    INVIO->setEnabled(false);
+}
+
+void Form1::mostraSchema() {
+    for (int k = 0; k < 9; ++k) {
+        Label1[k]->scrivi(QString::number(schema_.numeri(k / 3 + 1, k % 3 + 1)));
+    }
+    for (int j = 0; j < 6; ++j) {
+        const std::string& segno = j < 3 ? schema_.segni(j + 1, 1) : schema_.segni(j - 2, 2);
+        Label2[j]->scrivi(QString::fromStdString(segno));
+    }
+}
+
+void Form1::nuovo_Click() {
+    suoni_.suonaLegno();
+    Text1->setText(QString());
+    Text1->setFocus();
+    generaSchema(schema_, fonte_);
+    Label6->scrivi(QString());
+    Label9->scrivi(QString());
+    Label10->scrivi(QString());
+    mostraSchema();
+    numNascosto = static_cast<Numero>(interoCasuale(fonte_, 0, 8));
+    opNascosto = static_cast<Numero>(interoCasuale(fonte_, 0, 5));
+    macchia->move(Label1[numNascosto]->pos());
+    stoffa->move(Label2[opNascosto]->pos());
+    INVIO->setEnabled(true);
+}
+
+void Form1::INVIO_Click() {
+    const Numero numeroNascosto = Label1[numNascosto]->text().toShort();
+    const QString operazioneNascosta = Label2[opNascosto]->text();
+    const std::optional<Numero> numero = leggiNumero(Text1->text(), QLocale());
+    if (!numero) {
+        avvisa(QStringLiteral("Devi inserire un numero valido"));
+        return;
+    }
+    const bool giusto = Combo1->currentText() == operazioneNascosta && *numero == numeroNascosto;
+    const int variante = interoCasuale(fonte_, 1, 5);
+    if (giusto) {
+        suoni_.suonaBene(variante);
+        Label6->scrivi(QStringLiteral("Bravo!"));
+        punteggio = conPunto(punteggio, +1);
+    } else {
+        suoni_.suonaSbaglio(variante);
+        Label6->scrivi(QStringLiteral("Riprova!"));
+        punteggio = conPunto(punteggio, -1);
+    }
+    Label8->show();
+    Label7->scrivi(QString::number(punteggio));
+    Label7->show();
+}
+
+void Form1::mnusttampa_Click() {
+    Combo1->clear();
+    Combo1->clearEditText();
+    const std::array<QWidget*, 6> nonStampati{INVIO, nuovo, Label7, Label8, Label9, Label10};
+    for (QWidget* w : nonStampati) {
+        w->hide();
+    }
+    const std::optional<QString> errore = stampante_.stampa(*centralWidget());
+    for (QWidget* w : nonStampati) {
+        w->show();
+    }
+    // Told once the window is whole again, so the child reads it over the usual board.
+    if (errore) {
+        avvisa(*errore);
+    }
+}
+
+void Form1::avvisa(const QString& testo) {
+    QMessageBox(QMessageBox::NoIcon, titoloAvvisi, testo, QMessageBox::Ok, this).exec();
+}
+
+} // namespace gridolo

@@ -1,0 +1,15 @@
+#include "Immagine.h"
+
+#include <QPainter>
+
+namespace gridolo {
+
+Immagine::Immagine(const QString& immagine, QWidget* parent)
+    : QWidget(parent), immagine_(immagine) {}
+
+void Immagine::paintEvent(QPaintEvent*) {
+    QPainter pittore(this);
+    immagine_.render(&pittore, rect());
+}
+
+} // namespace gridolo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace gridolo {
+
+// A picture stretched to fill the control, wherever the control is moved.
+class Immagine final : public QWidget {
+    Q_OBJECT
+public:
+    Immagine(const QString& immagine, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QSvgRenderer immagine_;
+};
+
+} // namespace gridolo

@@ -1,0 +1,27 @@
+#include "PulsanteImmagine.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace gridolo {
+
+PulsanteImmagine::PulsanteImmagine(const QString& immagine, QWidget* parent)
+    : QAbstractButton(parent), immagine_(immagine) {}
+
+QSize PulsanteImmagine::dimensioneImmagine() const {
+    return immagine_.defaultSize();
+}
+
+void PulsanteImmagine::paintEvent(QPaintEvent*) {
+    QStylePainter pittore(this);
+    immagine_.render(&pittore, QRectF(QPointF(0, 0), dimensioneImmagine()));
+    if (hasFocus()) {
+        QStyleOptionFocusRect opzione;
+        opzione.initFrom(this);
+        opzione.rect = rect().intersected(QRect(QPoint(0, 0), dimensioneImmagine()));
+        pittore.drawPrimitive(QStyle::PE_FrameFocusRect, opzione);
+    }
+}
+
+} // namespace gridolo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QSvgRenderer>
+
+namespace gridolo {
+
+// A borderless button that shows its picture at its own size in the top-left corner,
+// enabled or not.
+class PulsanteImmagine final : public QAbstractButton {
+    Q_OBJECT
+public:
+    PulsanteImmagine(const QString& immagine, QWidget* parent);
+
+    QSize dimensioneImmagine() const;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QSvgRenderer immagine_;
+};
+
+} // namespace gridolo

@@ -1,0 +1,188 @@
+#include "TabellaControlli.h"
+
+#include <cmath>
+
+namespace gridolo {
+
+namespace {
+
+constexpr double twipsPerPixel = 15.0;
+
+int pixel(int twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+constexpr Qt::Alignment centrato = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment aDestra = Qt::AlignRight | Qt::AlignTop;
+
+Controllo cellaOperatore(int elemento, int sinistra, int alto) {
+    return {.nome = "Label2",
+            .elemento = elemento,
+            .tipo = Tipo::etichetta,
+            .posto = Riquadro{sinistra, alto, 255, 435},
+            .testo = "+",
+            .colore = 0xC00000,
+            .punti = 18,
+            .grassetto = true,
+            .allineamento = centrato,
+            .siAdatta = true};
+}
+
+Controllo cellaNumero(int elemento, int sinistra, int alto, int larghezza = 495) {
+    return {.nome = "Label1",
+            .elemento = elemento,
+            .tipo = Tipo::etichetta,
+            .posto = Riquadro{sinistra, alto, larghezza, 375},
+            .testo = "12",
+            .sfondo = Sfondo::proprio,
+            .coloreSfondo = 0xFFFFFF,
+            .punti = 13.5,
+            .allineamento = aDestra};
+}
+
+} // namespace
+
+const DescrizioneForm& descrizioneForm1() {
+    static const DescrizioneForm form{.titolo = "Gridolo facile",
+                                      .sfondo = 0xFFFFFF,
+                                      .larghezza = 11880,
+                                      .altezza = 7980,
+                                      .voceMenu = "&Stampa il form",
+                                      .icona = ":/immagini/icona.svg",
+                                      .carattere = "MS Sans Serif",
+                                      .sostituto = "Liberation Sans"};
+    return form;
+}
+
+const std::vector<Controllo>& controlliForm1() {
+    static const std::vector<Controllo> controlli{
+        {.nome = "nuovo",
+         .tipo = Tipo::pulsanteImmagine,
+         .posto = Riquadro{6720, 2880, 4095, 2295},
+         .sfondo = Sfondo::coloreDiSistema,
+         .immagine = ":/immagini/nuovo.svg"},
+        {.nome = "INVIO",
+         .tipo = Tipo::pulsanteImmagine,
+         .posto = Riquadro{1320, 6000, 3135, 1815},
+         .sfondo = Sfondo::coloreDiSistema,
+         .immagine = ":/immagini/invio.svg"},
+        {.nome = "Combo1",
+         .tipo = Tipo::tendina,
+         .posto = Riquadro{3480, 5040, 735, 480},
+         .testo = "+",
+         .voci = {"+", "-"},
+         .colore = 0x0000C0,
+         .punti = 13.5},
+        {.nome = "Text1",
+         .tipo = Tipo::casellaTesto,
+         .posto = Riquadro{960, 5040, 735, 495},
+         .testo = "12",
+         .colore = 0xC00000,
+         .punti = 13.5,
+         .allineamento = Qt::AlignCenter},
+        {.nome = "Label10",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{7200, 6960, 3855, 495},
+         .testo = "Nasconde operazione",
+         .colore = 0x0000C0,
+         .punti = 18},
+        {.nome = "Label9",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{7200, 6120, 3255, 495},
+         .testo = "Nasconde numero",
+         .colore = 0xC00000,
+         .sfondo = Sfondo::coloreDiSistema,
+         .punti = 18},
+        {.nome = "Label8",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{8880, 600, 1815, 615},
+         .testo = "Punteggio =",
+         .punti = 13.5},
+        {.nome = "Label7",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{10680, 600, 150, 360},
+         .testo = "0",
+         .colore = 0x0000FF,
+         .punti = 13.5,
+         .siAdatta = true},
+        {.nome = "Label6",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{6000, 6480, 2655, 615},
+         .punti = 18,
+         .allineamento = centrato},
+        {.nome = "Line2",
+         .tipo = Tipo::linea,
+         .posto = Segmento{3840, 840, 3840, 3720, 5},
+         .sfondo = Sfondo::proprio,
+         .coloreSfondo = 0x800000},
+        {.nome = "Line1",
+         .tipo = Tipo::linea,
+         .posto = Segmento{240, 3000, 5040, 3000, 5},
+         .sfondo = Sfondo::proprio,
+         .coloreSfondo = 0x800000},
+        {.nome = "stoffa",
+         .tipo = Tipo::immagine,
+         .posto = Riquadro{6240, 6960, 615, 495},
+         .immagine = ":/immagini/stoffa.svg"},
+        {.nome = "macchia",
+         .tipo = Tipo::immagine,
+         .posto = Riquadro{6120, 6000, 735, 615},
+         .immagine = ":/immagini/macchia.svg"},
+        {.nome = "Label5",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{2160, 4680, 735, 375},
+         .testo = "AND",
+         .colore = 0x008000,
+         .punti = 13.5,
+         .grassetto = true,
+         .corsivo = true,
+         .allineamento = centrato},
+        {.nome = "Label4",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{3240, 4500, 1575, 375},
+         .testo = "operazione",
+         .colore = 0x000080,
+         .punti = 13.5},
+        {.nome = "Label3",
+         .tipo = Tipo::etichetta,
+         .posto = Riquadro{840, 4560, 1215, 375},
+         .testo = "numero",
+         .colore = 0xC00000,
+         .punti = 13.5},
+        // The board: rows first, then columns for the operators.
+        cellaOperatore(0, 1800, 840),
+        cellaOperatore(1, 1800, 2280),
+        cellaOperatore(2, 1800, 3360),
+        cellaOperatore(3, 720, 1560),
+        cellaOperatore(4, 3000, 1560),
+        cellaOperatore(5, 4560, 1560),
+        cellaNumero(0, 480, 840),
+        cellaNumero(1, 2760, 840),
+        cellaNumero(2, 4320, 840),
+        cellaNumero(3, 480, 2280),
+        cellaNumero(4, 2640, 2280, 615),
+        cellaNumero(5, 4320, 2280),
+        cellaNumero(6, 480, 3360),
+        cellaNumero(7, 2760, 3360),
+        cellaNumero(8, 4320, 3360),
+    };
+    return controlli;
+}
+
+QRect inPixel(const Posto& posto) {
+    struct Converti {
+        QRect operator()(const Riquadro& r) const {
+            return {pixel(r.sinistra), pixel(r.alto), pixel(r.larghezza), pixel(r.altezza)};
+        }
+        // The pen is centred on the line and reaches half its width past each end.
+        QRect operator()(const Segmento& s) const {
+            const int mezzo = s.spessore / 2;
+            return QRect(QPoint(pixel(s.x1), pixel(s.y1)), QPoint(pixel(s.x2), pixel(s.y2)))
+                .normalized()
+                .adjusted(-mezzo, -mezzo, mezzo, mezzo);
+        }
+    };
+    return std::visit(Converti{}, posto);
+}
+
+} // namespace gridolo

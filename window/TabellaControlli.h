@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <Qt>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace gridolo {
+
+// Places and sizes in twips from the client area's top-left: 15 twips make one pixel.
+struct Riquadro {
+    int sinistra, alto, larghezza, altezza;
+};
+
+// A straight line from (x1, y1) to (x2, y2) in twips, spessore pixels wide.
+struct Segmento {
+    int x1, y1, x2, y2, spessore;
+};
+
+using Posto = std::variant<Riquadro, Segmento>;
+
+// A line is drawn as a strip filled with its background.
+enum class Tipo { pulsanteImmagine, tendina, casellaTesto, etichetta, linea, immagine };
+
+enum class Sfondo {
+    trasparente,     // the window shows through
+    coloreDiSistema, // opaque, in the platform's window (content) colour
+    proprio,         // opaque, in coloreSfondo
+};
+
+// One control of the window as it is when the window is created.
+struct Controllo {
+    const char* nome;
+    int elemento = -1; // element number within a control array; -1 for a single control
+    Tipo tipo;
+    Posto posto;
+    const char* testo = "";
+    std::vector<const char*> voci = {}; // list entries of a drop-down
+    std::optional<QRgb> colore = {};    // text colour; none for the platform's
+    Sfondo sfondo = Sfondo::trasparente;
+    QRgb coloreSfondo = 0;
+    double punti = 0; // font size; 0 for controls without text
+    bool grassetto = false;
+    bool corsivo = false;
+    Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop;
+    bool siAdatta = false;          // the control fits its size to its text
+    const char* immagine = nullptr; // resource of a picture
+};
+
+struct DescrizioneForm {
+    const char* titolo;
+    QRgb sfondo;
+    int larghezza, altezza; // design client area, twips
+    const char* voceMenu;
+    const char* icona;
+    const char* carattere; // the family every control's font asks for
+    const char* sostituto; // what that family falls back to where it is missing
+};
+
+const DescrizioneForm& descrizioneForm1();
+
+// Form1's controls from the top of the drawing order down: an earlier one paints over a
+// later one where they overlap.
+const std::vector<Controllo>& controlliForm1();
+
+// Where a control lies on screen, in logical pixels.
+QRect inPixel(const Posto& posto);
+
+} // namespace gridolo
