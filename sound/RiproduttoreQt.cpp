@@ -1,6 +1,6 @@
 #include "RiproduttoreQt.h"
 
-#include "IntestazioneWav.h"
+#include "WavIntegro.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -24,7 +24,7 @@ RiproduttoreQt::RiproduttoreQt(QObject* parent) : QObject(parent) {}
 RiproduttoreQt::~RiproduttoreQt() = default;
 
 void RiproduttoreQt::riproduci(const std::filesystem::path& wav) {
-    suona(sembraWav(wav) ? urlDi(wav) : avviso);
+    suona(wavIntegro(wav) ? urlDi(wav) : avviso);
 }
 
 void RiproduttoreQt::riproduciAvviso() {
@@ -55,7 +55,7 @@ QSoundEffect* RiproduttoreQt::effetto() {
     return effetto_;
 }
 
-// A file that passed the header check may still fail to decode: the alert stands in.
+// Qt reports the encodings it cannot decode: the alert stands in for those too.
 void RiproduttoreQt::suErrore() {
     if (effetto_->status() == QSoundEffect::Error && effetto_->source() != avviso) {
         suona(avviso);
