@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs with apt whatever Debian packages are missing for the given needs:
-#   build   compiler, CMake, Qt 6, GoogleTest, Google Benchmark
+#   build   compiler, CMake, Qt 6, GoogleTest, Google Benchmark, rsvg-convert for the icon sizes
 #   run     what the game needs on a desktop (fonts, sound)
 #   fuzz    clang and libFuzzer for the fuzz targets
 #   test    the real X server, sound server and print queue the tests use
 set -euo pipefail
 
 declare -A pacchetti=(
-  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev"
+  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin"
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6multimedia6 libqt6svg6"
   [fuzz]="clang-14 libclang-rt-14-dev"
   [test]="xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils"
