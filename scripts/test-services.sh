@@ -79,8 +79,9 @@ LogLevel warn
 </Policy>
 EOF
   # cups-pdf only reads /etc/cups/cups-pdf.conf: this server alone sees a copy with
-  # the output moved here, bound over it in a mount namespace of its own.
-  sed "s|^Out .*|Out $cups/pdf|" /etc/cups/cups-pdf.conf >"$cups/cups-pdf.conf"
+  # the output moved here (each file named after its job), bound over it in a mount
+  # namespace of its own.
+  sed -e "s|^Out .*|Out $cups/pdf|" -e '$a Label 1' /etc/cups/cups-pdf.conf >"$cups/cups-pdf.conf"
   unshare --mount --propagation private sh -c \
     "mount --bind '$cups/cups-pdf.conf' /etc/cups/cups-pdf.conf &&
      exec cupsd -f -c '$cups/cupsd.conf' -s '$cups/cups-files.conf'" \

@@ -1,0 +1,70 @@
+#include "PagineStampate.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace gridolo::test {
+
+namespace {
+
+constexpr int attesaMs = 20000;
+
+// cups-pdf writes the file in place; it is whole once the trailer is there.
+bool completo(const QString& pdf) {
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) && file.size() > 16 && file.seek(file.size() - 16) &&
+           file.read(16).trimmed().endsWith("%%EOF");
+}
+
+QImage comeImmagine(const QString& pdf, int puntiPerPollice) {
+    QTemporaryDir uscita;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                    QString::number(puntiPerPollice), pdf, uscita.filePath(QStringLiteral("p"))});
+    if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0) {
+        return {};
+    }
+    return QImage(uscita.filePath(QStringLiteral("p.png"))).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+std::optional<PagineStampate> PagineStampate::dallAmbiente() {
+    const QString cartella = qEnvironmentVariable("GRIDOLO_TEST_PDF_DIR");
+    if (cartella.isEmpty()) {
+        return std::nullopt;
+    }
+    PagineStampate pagine(cartella);
+    pagine.ricordaPresenti();
+    return pagine;
+}
+
+QStringList PagineStampate::pdf() const {
+    return cartella_.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+void PagineStampate::ricordaPresenti() {
+    const QStringList nomi = pdf();
+    presenti_ = QSet<QString>(nomi.begin(), nomi.end());
+}
+
+QImage PagineStampate::prossima(int puntiPerPollice) {
+    const QDeadlineTimer scadenza(attesaMs);
+    while (!scadenza.hasExpired()) {
+        for (const QString& nome : pdf()) {
+            const QString percorso = cartella_.filePath(nome);
+            if (!presenti_.contains(nome) && completo(percorso)) {
+                presenti_.insert(nome);
+                return comeImmagine(percorso, puntiPerPollice);
+            }
+        }
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+} // namespace gridolo::test
