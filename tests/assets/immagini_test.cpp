@@ -14,6 +14,7 @@ QImage disegna(const QString& percorso, QSize formato) {
     immagine.fill(Qt::transparent);
     QPainter pittore(&immagine);
     svg.render(&pittore);
+    pittore.end();
     return immagine;
 }
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Risorse, OgniImmagine,
 struct Copertura {
     const char* percorso;
     QSize formato;  // the cover control, stretched picture
-    QRect nascosto; // the largest cell it is ever moved onto
+    QRect nascosto; // what must stay opaque: the largest cell it is moved onto, or all of it
 };
 
 class OgniCopertura : public ::testing::TestWithParam<Copertura> {};
@@ -83,6 +84,8 @@ TEST(Icona, HaLaMisuraDellaBarraDelTitolo) {
     const QPixmap piccola = icona.pixmap(32, 32);
     ASSERT_FALSE(piccola.isNull());
     EXPECT_EQ(piccola.size(), QSize(32, 32));
+    // The face fills the middle: a blank or see-through icon would vanish from the title bar.
+    EXPECT_EQ(qAlpha(piccola.toImage().pixel(16, 16)), 255);
 }
 
 } // namespace
