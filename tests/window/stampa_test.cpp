@@ -1,0 +1,98 @@
+#include "FinestraDiProva.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace gridolo::test {
+namespace {
+
+const char* const nonStampati[] = {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"};
+
+class Stampa : public FinestraDiProva {
+protected:
+    void stampa() { controllo<QAction>("mnusttampa")->trigger(); }
+    QComboBox* combo1() const { return controllo<QComboBox>("Combo1"); }
+
+    // What can differ between one printing and the next.
+    struct Vista {
+        std::vector<bool> visibili;
+        QString segno, punteggio;
+        int voci;
+        bool invioAbilitato;
+        bool operator==(const Vista&) const = default;
+    };
+    Vista vista() const {
+        Vista v{{},
+                combo1()->currentText(),
+                controllo<QLabel>("Label7")->text(),
+                combo1()->count(),
+                controllo("INVIO")->isEnabled()};
+        for (const char* nome : nonStampati) {
+            v.visibili.push_back(!controllo(nome)->isHidden());
+        }
+        return v;
+    }
+};
+
+TEST_F(Stampa, PrintsTheClientAreaWithoutButtonsScoreAndLegendThenShowsThemAgain) {
+    apri(Copione().schema(tuttePiu));
+    std::optional<Vista> allaStampa;
+    stampante.allaStampa = [&](QWidget&) { allaStampa = vista(); };
+    LettoreAvviso avviso;
+
+    stampa();
+
+    ASSERT_EQ(stampante.aree, std::vector{form->centralWidget()});
+    ASSERT_TRUE(allaStampa);
+    EXPECT_EQ(allaStampa->visibili, std::vector<bool>(6, false));
+    EXPECT_EQ(allaStampa->segno, "");
+    EXPECT_EQ(allaStampa->voci, 0);
+
+    const Vista dopo = vista();
+    EXPECT_EQ(dopo.visibili, std::vector<bool>(6, true)) << "the score shows, before any answer";
+    EXPECT_EQ(dopo.punteggio, "0");
+    EXPECT_FALSE(dopo.invioAbilitato) << "printing only hides and shows INVIO";
+    EXPECT_EQ(dopo.voci, 0) << "the entries do not come back";
+    EXPECT_FALSE(avviso.visto);
+}
+
+TEST_F(Stampa, PrintingTwiceLeavesTheWindowAsAfterTheFirst) {
+    apri(Copione().schema(tuttePiu));
+    stampa();
+    const Vista primaVolta = vista();
+    stampa();
+    EXPECT_EQ(vista(), primaVolta);
+    EXPECT_EQ(stampante.aree.size(), 2u);
+}
+
+TEST_F(Stampa, AFailedPageIsToldInAMessageBoxOverTheWholeWindow) {
+    apri(Copione().schema(tuttePiu));
+    stampante.errore = QStringLiteral("La stampante non risponde");
+    LettoreAvviso avviso;
+
+    stampa();
+
+    ASSERT_TRUE(avviso.visto);
+    EXPECT_EQ(avviso.titolo, "Gridolo");
+    EXPECT_EQ(avviso.testo, "La stampante non risponde");
+    EXPECT_EQ(avviso.pulsanti, 1);
+    EXPECT_EQ(vista().visibili, std::vector<bool>(6, true));
+}
+
+TEST_F(Stampa, AfterPrintingATypedSignStillAnswers) {
+    apri(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(3, 4).varianti(2));
+    controllo<QAbstractButton>("nuovo")->click();
+    stampa();
+
+    controllo<QLineEdit>("Text1")->setText("4");
+    combo1()->setEditText("+");
+    controllo<QAbstractButton>("INVIO")->click();
+
+    EXPECT_EQ(controllo<QLabel>("Label6")->text(), "Bravo!");
+    EXPECT_EQ(controllo<QLabel>("Label7")->text(), "1");
+}
+
+} // namespace
+} // namespace gridolo::test
