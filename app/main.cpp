@@ -3,16 +3,9 @@
 #include "Form1.h"
 #include "Modulo1.h"
 #include "RiproduttoreQt.h"
+#include "StampantePredefinita.h"
 
 #include <QApplication>
-
-// TEMPORARY until the default-printer layer lands.
-class StampantePredefinita final : public gridolo::Stampante {
-public:
-    std::optional<QString> stampa(QWidget&) override {
-        return QStringLiteral("Stampa non ancora disponibile");
-    }
-};
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -22,7 +15,7 @@ int main(int argc, char** argv) {
     gridolo::FonteOrologio fonte;
     gridolo::RiproduttoreQt riproduttore;
     gridolo::Modulo1 suoni(riproduttore, gridolo::cartellaProgramma());
-    StampantePredefinita stampante;
+    gridolo::StampantePredefinita stampante;
     gridolo::Form1 finestra(fonte, suoni, stampante);
     finestra.showMaximized();
     return app.exec();
