@@ -1,0 +1,122 @@
+#include "FinestraDiProva.h"
+#include "StampantePredefinita.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <cups/cups.h>
+
+namespace gridolo::test {
+namespace {
+
+// What the player sees of one control.
+struct Vista {
+    QString nome;
+    bool nascosto;
+    bool abilitato;
+    QRect posto;
+    QString testo;
+    int voci;
+    bool operator==(const Vista&) const = default;
+    friend void PrintTo(const Vista& v, std::ostream* os) {
+        *os << v.nome.toStdString() << (v.nascosto ? " hidden" : " shown")
+            << (v.abilitato ? "" : " disabled") << " '" << v.testo.toStdString() << "' " << v.voci
+            << " entries at " << v.posto.x() << "," << v.posto.y();
+    }
+};
+
+std::vector<Vista> vistaDi(const QWidget& area) {
+    std::vector<Vista> vista;
+    for (const QWidget* w : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* combo = qobject_cast<const QComboBox*>(w);
+        vista.push_back({w->objectName(), w->isHidden(), w->isEnabled(), w->geometry(),
+                         combo ? combo->currentText() : w->property("text").toString(),
+                         combo ? combo->count() : 0});
+    }
+    return vista;
+}
+
+const QStringList nonStampati = {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"};
+
+// The window as `prima`, with the operator box emptied and the six controls as given.
+std::vector<Vista> conComboVuota(std::vector<Vista> prima, bool seiNascosti) {
+    for (Vista& v : prima) {
+        if (v.nome == "Combo1") {
+            v.testo.clear();
+            v.voci = 0;
+        }
+        if (nonStampati.contains(v.nome)) {
+            v.nascosto = seiNascosti;
+        }
+    }
+    return prima;
+}
+
+struct Momento {
+    const char* nome;
+    bool dopoUnTurno;
+    friend void PrintTo(const Momento& m, std::ostream* os) { *os << m.nome; }
+};
+
+class Stampa : public FinestraDiProva, public ::testing::WithParamInterface<Momento> {
+protected:
+    void SetUp() override {
+        apri(Copione().schema(tuttePiu).schema(conMeno).nascosti(4, 0));
+        if (GetParam().dopoUnTurno) {
+            controllo<QAbstractButton>("nuovo")->click();
+        }
+        area = form->centralWidget();
+        prima = vistaDi(*area);
+    }
+    void stampa() { form->findChild<QAction*>("mnusttampa")->trigger(); }
+
+    QWidget* area = nullptr;
+    std::vector<Vista> prima;
+};
+
+// The page gets the sheet alone; afterwards the window is as before but for the emptied
+// operator box, with the score and the legend shown and INVIO as enabled as it was.
+TEST_P(Stampa, StampaIlFoglioERestituisceLaStessaFinestra) {
+    std::vector<Vista> allaStampa;
+    stampante.allaStampa = [&](QWidget& stampata) { allaStampa = vistaDi(stampata); };
+    stampa();
+
+    ASSERT_EQ(stampante.aree, std::vector<QWidget*>{area});
+    EXPECT_EQ(allaStampa, conComboVuota(prima, true));
+    EXPECT_EQ(vistaDi(*area), conComboVuota(prima, false));
+    EXPECT_EQ(controllo<QLabel>("Label8")->text(), "Punteggio =");
+    EXPECT_EQ(controllo<QLabel>("Label7")->text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, Stampa,
+                         ::testing::Values(Momento{"PrimaDelPrimoTurno", false},
+                                           Momento{"DuranteUnTurno", true}),
+                         [](const auto& info) { return info.param.nome; });
+
+// No print server: the child is told so in a box, and the window comes back whole.
+class SenzaStampante : public FinestraDiProva {
+protected:
+    void SetUp() override { cupsSetServer(vuota.filePath("cups.sock").toUtf8().constData()); }
+    void TearDown() override { cupsSetServer(nullptr); }
+
+    QTemporaryDir vuota;
+    StampantePredefinita vera;
+};
+
+TEST_F(SenzaStampante, AvvisoEFinestraRimessaAPosto) {
+    fonte = std::make_unique<FonteScriptata>(Copione().schema(tuttePiu).estrazioni());
+    form = std::make_unique<Form1>(*fonte, suoni, vera);
+    const std::vector<Vista> prima = vistaDi(*form->centralWidget());
+
+    LettoreAvviso avviso;
+    form->findChild<QAction*>("mnusttampa")->trigger();
+
+    ASSERT_TRUE(avviso.visto);
+    EXPECT_EQ(avviso.titolo, "Gridolo");
+    EXPECT_TRUE(avviso.testo.contains("stampante predefinita")) << avviso.testo.toStdString();
+    EXPECT_EQ(vistaDi(*form->centralWidget()), conComboVuota(prima, false));
+}
+
+} // namespace
+} // namespace gridolo::test
