@@ -12,7 +12,9 @@ int pixel(int twips) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
-constexpr Qt::Alignment centrato = Qt::AlignHCenter | Qt::AlignTop;
+// Centred both ways: set at the top, the tall glyphs of the feedback would slip under the
+// opaque legend caption that overlaps it.
+constexpr Qt::Alignment centrato = Qt::AlignCenter;
 constexpr Qt::Alignment aDestra = Qt::AlignRight | Qt::AlignTop;
 
 Controllo cellaOperatore(int elemento, int sinistra, int alto) {
@@ -79,7 +81,7 @@ const std::vector<Controllo>& controlliForm1() {
          .testo = "12",
          .colore = 0xC00000,
          .punti = 13.5,
-         .allineamento = Qt::AlignCenter},
+         .allineamento = centrato},
         {.nome = "Label10",
          .tipo = Tipo::etichetta,
          .posto = Riquadro{7200, 6960, 3855, 495},

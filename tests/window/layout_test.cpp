@@ -29,7 +29,7 @@ void PrintTo(const Atteso& a, std::ostream* os) {
     *os << a.nome;
 }
 
-constexpr Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment centro = Qt::AlignCenter;
 constexpr Qt::Alignment destra = Qt::AlignRight | Qt::AlignTop;
 
 Atteso operatore(const char* nome, int x, int y) {
@@ -64,7 +64,7 @@ const Atteso attesi[] = {
      .testo = "",
      .punti = 13.5,
      .colore = 0xC00000,
-     .allineamento = Qt::AlignCenter},
+     .allineamento = centro},
     {.nome = "Label10",
      .posto = QRect(480, 464, 257, 33),
      .testo = "Nasconde operazione",
