@@ -6,13 +6,7 @@ pids_servizi=()
 cartella_servizi=$(mktemp -d)
 chmod 700 "$cartella_servizi"
 
-aspetta() { # aspetta SECONDS COMMAND...: retries COMMAND until it succeeds
-  local fine=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < fine)) || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/aspetta.sh"
 
 start_x() {
   local schermo=:${GRIDOLO_TEST_DISPLAY:-97}

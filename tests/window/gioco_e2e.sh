@@ -16,13 +16,7 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
 
 fallisci() { echo "FAIL: $*; screenshots in $foto" >&2; exit 1; }
 
-aspetta() { # aspetta SECONDS COMMAND...: retries COMMAND until it succeeds
-  local fine=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < fine)) || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/../../scripts/aspetta.sh"
 
 finestra() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 massimizzata() { xprop -id "$fin" _NET_WM_STATE | grep MAXIMIZED_VERT | grep -q MAXIMIZED_HORZ; }
