@@ -15,6 +15,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace gridolo::test {
@@ -109,6 +111,16 @@ public:
 private:
     QObject contesto_; // goes with the reader, and the pending look with it
 };
+
+// Table rows are named by their `nome`, in test names and in failure messages.
+template <typename Riga>
+requires requires(const Riga& r) {
+    std::string(r.nome);
+}
+void PrintTo(const Riga& riga, std::ostream* os) {
+    *os << riga.nome;
+}
+inline constexpr auto perNome = [](const auto& info) { return std::string(info.param.nome); };
 
 inline const std::filesystem::path cartellaGioco = "/gioco";
 

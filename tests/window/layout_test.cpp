@@ -12,6 +12,8 @@
 namespace gridolo::test {
 namespace {
 
+using test::PrintTo; // so the rows below find it
+
 enum class Sfondo { trasparente, sistema, bianco, marrone };
 
 struct Atteso {
@@ -24,10 +26,6 @@ struct Atteso {
     Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop;
     Sfondo sfondo = Sfondo::trasparente;
 };
-
-void PrintTo(const Atteso& a, std::ostream* os) {
-    *os << a.nome;
-}
 
 constexpr Qt::Alignment centro = Qt::AlignCenter;
 constexpr Qt::Alignment destra = Qt::AlignRight | Qt::AlignTop;
@@ -197,8 +195,7 @@ TEST_P(Layout, ControlHasItsPlaceTextFontColoursAtStartUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, Layout, ::testing::ValuesIn(attesi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Form1, Layout, ::testing::ValuesIn(attesi), perNome);
 
 class Finestra : public FinestraDiProva {
 protected:
@@ -262,9 +259,6 @@ struct Pulsante {
     const char* nome;
     QSize immagine;
 };
-void PrintTo(const Pulsante& p, std::ostream* os) {
-    *os << p.nome;
-}
 
 // The share of the pixels in `dove` that have exactly `colore`.
 double quotaDiColore(const QImage& immagine, const QRect& dove, const QColor& colore) {
@@ -302,7 +296,7 @@ TEST_P(PictureButton, ShowsItsPictureUnscaledAtTopLeftEnabledOrNot) {
 INSTANTIATE_TEST_SUITE_P(Form1, PictureButton,
                          ::testing::Values(Pulsante{"nuovo", {262, 139}},
                                            Pulsante{"INVIO", {200, 121}}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         perNome);
 
 } // namespace
 } // namespace gridolo::test

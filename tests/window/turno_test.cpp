@@ -10,6 +10,8 @@
 namespace gridolo::test {
 namespace {
 
+using test::PrintTo; // so the rows below find it
+
 const QStringList numeriTuttePiu{"5", "3", "8", "4", "7", "11", "9", "10", "19"};
 const QStringList numeriConMeno{"6", "5", "1", "1", "4", "5", "5", "1", "6"};
 const QStringList segniConMeno{"-", "+", "+", "-", "-", "+"};
@@ -175,9 +177,6 @@ struct Risposta {
     const char* operazione;
     bool giusta;
 };
-void PrintTo(const Risposta& r, std::ostream* os) {
-    *os << r.nome;
-}
 
 class Answer : public Turno, public ::testing::WithParamInterface<Risposta> {};
 
@@ -209,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, Answer,
                                            Risposta{"WrongSign", "4", "+", false},
                                            Risposta{"SignWithBlank", "4", " -", false},
                                            Risposta{"BothWrong", "3", "+", false}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         perNome);
 
 TEST_F(Turno, RepeatedAnswersInOneTurnAreScoredEachTime) {
     apri(Copione().schema(tuttePiu).schema(conMeno).nascosti(2, 3).varianti(5, 5).varianti(1));
@@ -239,9 +238,6 @@ struct Limite {
     const char* numero;
     Numero fine;
 };
-void PrintTo(const Limite& l, std::ostream* os) {
-    *os << l.nome;
-}
 
 class ScoreLimit : public Turno, public ::testing::WithParamInterface<Limite> {};
 
@@ -259,15 +255,12 @@ INSTANTIATE_TEST_SUITE_P(Form1, ScoreLimit,
                          ::testing::Values(Limite{"Top", "5", std::numeric_limits<Numero>::max()},
                                            Limite{"Bottom", "6",
                                                   std::numeric_limits<Numero>::min()}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         perNome);
 
 struct NonNumero {
     const char* nome;
     const char* testo;
 };
-void PrintTo(const NonNumero& n, std::ostream* os) {
-    *os << n.nome;
-}
 
 class NotANumber : public Turno, public ::testing::WithParamInterface<NonNumero> {};
 
@@ -295,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, NotANumber,
                                            NonNumero{"BelowSixteenBits", "-32769"},
                                            NonNumero{"Huge", "1e300"}, NonNumero{"Infinite", "inf"},
                                            NonNumero{"NotFinite", "nan"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         perNome);
 
 } // namespace
 } // namespace gridolo::test
