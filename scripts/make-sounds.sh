@@ -27,10 +27,11 @@ dolce() {
   genera "$1" synth "$2" sine "$3" fade h 0.04 "$2" "$(awk "BEGIN{print $2 * 0.5}")"
 }
 
-# melodia OUT VOLUME NOTE...: joins the notes one after the other, ends with a short tail.
+# melodia OUT VOLUME NOTE...: joins the notes one after the other. The silent tail is there
+# because Qt stops the stream before the last ~0.2 s of a sound have been heard.
 melodia() {
   local out=$1 volume=$2; shift 2
-  sox -R "$@" "$out" norm "$volume" pad 0 0.05
+  sox -R "$@" "$out" norm "$volume" pad 0 0.25
 }
 
 n() { echo "$lavoro/$1.wav"; }
