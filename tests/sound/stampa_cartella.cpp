@@ -1,0 +1,10 @@
+// Prints the program directory as the game finds it, for the symlink test.
+#include "CartellaProgramma.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::puts(gridolo::cartellaProgramma().c_str());
+}
