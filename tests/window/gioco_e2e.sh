@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in the X server of $DISPLAY: the window must map maximized, and
 # clicks on NUOVO and INVIO and typed keys must change what it shows.
+# Closing the window must end the program cleanly.
 # Usage: gioco_e2e.sh PROGRAM [FOLDER FOR THE SCREENSHOTS]
 set -euo pipefail
 
@@ -82,4 +83,10 @@ xdotool type --delay 40 "7,0"
 clicca $((88 + 100)) $((400 + 60))
 aspetta 5 punteggioMostrato || fallisci "the answer did not show a score"
 segnato risposta "${feedback[@]}" || fallisci "no Bravo! or Riprova! after the answer"
+finito() { ! kill -0 "$pid"; }
+xdotool key alt+F4 # the window manager closes the window
+aspetta 10 finito || fallisci "closing the window did not end the program"
+esito=0
+wait "$pid" || esito=$?
+((esito == 0)) || fallisci "the program ended with status $esito"
 echo "PASS: maximized, ${larga} px wide; turn, message box and answer shown; screenshots in $foto"
