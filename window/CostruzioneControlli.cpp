@@ -84,10 +84,6 @@ QString nomeControllo(const char* nome, int elemento) {
     return elemento < 0 ? base : base + u'_' + QString::number(elemento);
 }
 
-QString nomeControllo(const Controllo& controllo) {
-    return nomeControllo(controllo.nome, controllo.elemento);
-}
-
 void creaControlli(QWidget& area) {
     const DescrizioneForm& form = descrizioneForm1();
     QFont::insertSubstitution(QString::fromLatin1(form.carattere),
@@ -96,7 +92,7 @@ void creaControlli(QWidget& area) {
     // goes first.
     for (const Controllo& c : controlliForm1() | std::views::reverse) {
         QWidget* w = crea(c, area);
-        w->setObjectName(nomeControllo(c));
+        w->setObjectName(nomeControllo(c.nome, c.elemento));
         w->setGeometry(inPixel(c.posto));
         if (c.punti > 0) {
             w->setFont(carattere(c));

@@ -6,10 +6,7 @@ class QWidget;
 
 namespace gridolo {
 
-struct Controllo;
-
 // The objectName of a control, "Label1_4" for element 4 of the array Label1.
-QString nomeControllo(const Controllo& controllo);
 QString nomeControllo(const char* nome, int elemento = -1);
 
 // Puts every control of Form1's table into the client area, in its drawing order.
