@@ -52,6 +52,8 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     creaControlli(*area);
     collegaControlli();
 
+    // A global menu bar may drop an entry that has no sub-entries: keep it in the window.
+    menuBar()->setNativeMenuBar(false);
     mnusttampa = menuBar()->addAction(QString::fromUtf8(form.voceMenu));
     mnusttampa->setObjectName(QStringLiteral("mnusttampa"));
     connect(mnusttampa, &QAction::triggered, this, &Form1::mnusttampa_Click);
