@@ -25,6 +25,11 @@ std::uint32_t piccoloIndiano(const char* byte) {
 } // namespace
 
 bool wavIntegro(const std::filesystem::path& file) {
+    // Opening a FIFO or a device would block the caller.
+    std::error_code errore;
+    if (!std::filesystem::is_regular_file(file, errore)) {
+        return false;
+    }
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return false;

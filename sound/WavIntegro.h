@@ -4,9 +4,9 @@
 
 namespace gridolo {
 
-// True when the file is a RIFF/WAVE with a format chunk and a non-empty data chunk that the
-// file holds in full. QSoundEffect never reports an error for other files: it stays loading
-// for ever, silent. Encodings it cannot play it does report, so those are left to it.
+// True when the file is a regular file holding a RIFF/WAVE with a format chunk and a non-empty data
+// chunk that the file holds in full. QSoundEffect never reports an error for other files: it stays
+// loading for ever, silent. Encodings it cannot play it does report, so those are left to it.
 bool wavIntegro(const std::filesystem::path& file);
 
 } // namespace gridolo

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace gridolo {
 namespace {
@@ -66,11 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoWav{"dimensione_enorme", riff(fmt) + "data" + le32(0xffffffff) + "xy", false}),
     [](const auto& info) { return info.param.nome; });
 
-TEST(WavIntegroTest, FileMancanteNonEIntegro) {
+TEST(WavIntegroTest, SoloUnFileVeroPuoEsserlo) {
     QTemporaryDir cartella;
-    const std::filesystem::path vuota = QDir(cartella.path()).filesystemPath();
-    EXPECT_FALSE(wavIntegro(vuota / "manca.wav"));
-    EXPECT_FALSE(wavIntegro(vuota));
+    const std::filesystem::path qui = QDir(cartella.path()).filesystemPath();
+    EXPECT_FALSE(wavIntegro(qui / "manca.wav"));
+    EXPECT_FALSE(wavIntegro(qui));
+    // Reading a FIFO would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((qui / "fifo.wav").c_str(), 0600), 0);
+    EXPECT_FALSE(wavIntegro(qui / "fifo.wav"));
 }
 
 } // namespace
