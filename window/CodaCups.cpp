@@ -26,7 +26,8 @@ StatoCoda statoCoda(const QString& coda) {
     const StatoCoda stato{
         .trovata = true,
         .inPausa = attributo("printer-state") == QByteArray::number(IPP_PSTATE_STOPPED),
-        .accettaLavori = attributo("printer-is-accepting-jobs") == "true",
+        // A server that does not say is taken to accept.
+        .accettaLavori = attributo("printer-is-accepting-jobs") != "false",
     };
     cupsFreeDests(1, dest);
     return stato;
