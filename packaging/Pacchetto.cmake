@@ -1,0 +1,23 @@
+# The Debian package: gridolo_<version>_<arch>.deb, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME gridolo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gioco di aritmetica per bambini")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Uno schema di numeri da 1 a 99 uniti da somme e sottrazioni: trova il numero\n\
+e il segno nascosti sotto la macchia e la stoffa.")
+set(CPACK_PACKAGE_CONTACT "Gli sviluppatori di Gridolo")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRIDOLO_SITO})
+set(CPACK_STRIP_FILES ON)
+
+# The linked libraries come from dpkg-shlibdeps; named here is what it cannot see: the
+# font the window substitutes and the plugin packages Qt loads at run time (SVG pictures).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, libqt6svg6")
+# The cues are played through a PulseAudio server, which PipeWire can stand in for; the
+# X11 plugin opens libXcursor if present, for the desktop's mouse pointer theme.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, libxcursor1")
+
+include(CPack)

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks the unpacked package: its name, the program folder the menu's command leads
+# to with every cue file beside the executable, the menu entry, the software-centre
+# record, the icons and the declared dependencies.
+# usage: contenuto_pacchetto_test.sh WORK_DIR VERSION APP_ID
+set -uo pipefail
+lavoro=$1 versione=$2 id=$3
+radice=$lavoro/radice
+errori=0
+sbaglio() { echo "FAIL: $*"; errori=$((errori + 1)); }
+
+atteso=gridolo_${versione}_$(dpkg --print-architecture).deb
+[[ $(readlink "$lavoro/gridolo.deb") == "$atteso" ]] ||
+  sbaglio "package is $(readlink "$lavoro/gridolo.deb"), expected $atteso"
+
+# The command in the path must lead to the real executable, and the cue files must lie
+# where the game looks: files/sounds in the folder of the resolved executable.
+comando=$radice/usr/bin/gridolo
+eseguibile=$(readlink -f "$comando")
+[[ -L $comando ]] || sbaglio "usr/bin/gridolo is not a link to the program folder"
+[[ $eseguibile == "$radice"/* ]] || sbaglio "usr/bin/gridolo leads out of the package: $eseguibile"
+[[ -x $eseguibile && $(head -c4 "$eseguibile" | od -An -c | tr -d ' ') == 177ELF ]] ||
+  sbaglio "usr/bin/gridolo does not lead to an executable"
+cartella=$(dirname "$eseguibile")
+for suono in legno bene/bene{1..5} male/sbaglio{1..5}; do
+  file=$cartella/files/sounds/$suono.wav
+  [[ $(head -c4 "$file" 2>/dev/null) == RIFF ]] || sbaglio "no cue ${file#"$radice"}"
+done
+
+condivisi=$radice/usr/share
+for file in applications/$id.desktop metainfo/$id.metainfo.xml \
+  icons/hicolor/scalable/apps/$id.svg; do
+  [[ -s $condivisi/$file ]] || sbaglio "missing usr/share/$file"
+done
+for lato in 16 22 24 32 48 64 128 256; do
+  png=$condivisi/icons/hicolor/${lato}x$lato/apps/$id.png
+  dimensione=$(identify -format '%wx%h' "$png" 2>/dev/null)
+  [[ $dimensione == "${lato}x$lato" ]] || sbaglio "icon ${lato}x$lato is '${dimensione}'"
+done
+grep -qx "Exec=gridolo" "$condivisi/applications/$id.desktop" ||
+  sbaglio "the menu entry does not start plain 'gridolo'"
+
+# What Qt loads at run time is invisible to dpkg-shlibdeps and must be named by hand.
+dipendenze=$(dpkg-deb --field "$lavoro/gridolo.deb" Depends)
+for pacchetto in libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins fonts-liberation2; do
+  grep -Eq "(^|, )$pacchetto( |,|$)" <<<"$dipendenze" || sbaglio "Depends lacks $pacchetto"
+done
+apt-get install --simulate --no-install-recommends "$lavoro/gridolo.deb" >"$lavoro/apt.log" 2>&1 ||
+  { cat "$lavoro/apt.log"; sbaglio "apt cannot satisfy the package's Depends"; }
+
+((errori == 0)) && echo "package contents as expected"
+exit $((errori > 0))
