@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, Stampa,
                                            Momento{"DuranteUnTurno", true}),
                          [](const auto& info) { return info.param.nome; });
 
-// No print server: the child is told so in a box, and the window comes back whole.
+// No print server: the player is told so in a box, and the window comes back whole.
 class SenzaStampante : public FinestraDiProva {
 protected:
     void SetUp() override { cupsSetServer(vuota.filePath("cups.sock").toUtf8().constData()); }
