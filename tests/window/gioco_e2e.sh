@@ -13,7 +13,7 @@ mkdir -p "$foto"
 # The user's locale decides how the typed number is read: Italian takes "7,0".
 LANG=it_IT.UTF-8 "$gioco" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
+trap 'if kill "$pid" 2>/dev/null; then wait "$pid" || true; fi' EXIT
 
 fallisci() { echo "FAIL: $*; screenshots in $foto" >&2; exit 1; }
 
