@@ -17,6 +17,7 @@ trap 'if kill "$pid" 2>/dev/null; then wait "$pid" || true; fi' EXIT
 
 fallisci() { echo "FAIL: $*; screenshots in $foto" >&2; exit 1; }
 
+# shellcheck source=SCRIPTDIR/../../scripts/aspetta.sh
 source "$(dirname "$0")/../../scripts/aspetta.sh"
 
 finestra() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
@@ -43,8 +44,8 @@ aspetta 15 finestra "Gridolo facile" || fallisci "the window did not map"
 fin=$(finestra "Gridolo facile")
 aspetta 5 massimizzata || fallisci "the window is not maximized: $(xprop -id "$fin" _NET_WM_STATE)"
 
-eval "$(xwininfo -id "$fin" | awk '/Absolute upper-left X/ {print "cx=" $NF}
-  /Absolute upper-left Y/ {print "top=" $NF} /Width:/ {print "larga=" $NF}')"
+read -r cx top larga < <(xwininfo -id "$fin" | awk '/Absolute upper-left X/ {x = $NF}
+  /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} END {print x, y, w}')
 schermo=$(xwininfo -root | awk '/Width:/ {print $NF}')
 ((larga * 10 > schermo * 9)) || fallisci "window $larga px wide on a $schermo px screen"
 
