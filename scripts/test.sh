@@ -10,9 +10,13 @@ trap stop_services EXIT
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$(nproc)"
+# The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+cmake --preset asan >/dev/null
+cmake --build --preset asan --parallel "$(nproc)"
 
 start_x
 start_pulse
 start_cups
 
+ctest --preset asan --parallel "$(nproc)"
 ctest --preset ci --parallel "$(nproc)"
