@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace gridolo::test {
 namespace {
@@ -56,6 +57,14 @@ TEST_F(Stampa, PrintsTheClientAreaWithoutButtonsScoreAndLegendThenShowsThemAgain
     EXPECT_FALSE(dopo.invioAbilitato) << "printing only hides and shows INVIO";
     EXPECT_EQ(dopo.voci, 0) << "the entries do not come back";
     EXPECT_FALSE(avviso.visto);
+}
+
+TEST_F(Stampa, AltSChoosesTheEntryAtOnce) {
+    apri(Copione().schema(tuttePiu));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(stampante.aree.size(), 1u);
 }
 
 TEST_F(Stampa, PrintingTwiceLeavesTheWindowAsAfterTheFirst) {
