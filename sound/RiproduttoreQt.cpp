@@ -50,7 +50,10 @@ QSoundEffect* RiproduttoreQt::effetto() {
     }
     if (effetto_ == nullptr) {
         effetto_ = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
-        connect(effetto_, &QSoundEffect::statusChanged, this, &RiproduttoreQt::suErrore);
+        // Queued: the effect is not re-sourced from inside its own signal, and a cue asked
+        // for in between wins over the alert.
+        connect(effetto_, &QSoundEffect::statusChanged, this, &RiproduttoreQt::suErrore,
+                Qt::QueuedConnection);
     }
     return effetto_;
 }
