@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Accessibilita.h"
 #include "CostruzioneControlli.h"
 #include "Etichetta.h"
 #include "Immagine.h"
@@ -100,6 +101,7 @@ void Form1::Form1_Load() {
     Label7->hide();
     mostraSchema();
     INVIO->setEnabled(false);
+    aggiornaNomiAccessibili(*centralWidget());
 }
 
 void Form1::mostraSchema() {
@@ -126,6 +128,7 @@ void Form1::nuovo_Click() {
     macchia->move(Label1[numNascosto]->pos());
     stoffa->move(Label2[opNascosto]->pos());
     INVIO->setEnabled(true);
+    aggiornaNomiAccessibili(*centralWidget());
 }
 
 void Form1::INVIO_Click() {

@@ -1,0 +1,86 @@
+#include "Accessibilita.h"
+
+#include "CostruzioneControlli.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <array>
+
+namespace gridolo {
+
+namespace {
+
+struct NomeAccessibile {
+    const char* controllo;
+    const char* nome;
+};
+
+// The picture buttons, the covers and the lines show no text.
+constexpr std::array nomiFissi{
+    NomeAccessibile{"nuovo", "Nuovo"},
+    NomeAccessibile{"INVIO", "Invio"},
+    NomeAccessibile{"macchia", "Macchia che nasconde un numero"},
+    NomeAccessibile{"stoffa", "Stoffa che nasconde un segno"},
+    NomeAccessibile{"Line1", "Linea sopra la riga dei risultati"},
+    NomeAccessibile{"Line2", "Linea prima della colonna dei risultati"},
+};
+
+struct Didascalia {
+    const char* etichetta;
+    const char* casella;
+};
+
+// A box is named after the caption beside it; on Linux that is also the only name a
+// screen reader gets for a combo box, whose own name Qt reports as its text.
+constexpr std::array didascalie{
+    Didascalia{"Label3", "Text1"},
+    Didascalia{"Label4", "Combo1"},
+};
+
+QString postoNumero(int k) {
+    return QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1);
+}
+
+QString postoSegno(int j) {
+    return j < 3 ? QStringLiteral("Segno della riga %1").arg(j + 1)
+                 : QStringLiteral("Segno della colonna %1").arg(j - 2);
+}
+
+QWidget& controllo(QWidget& area, const QString& nome) {
+    return *area.findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly);
+}
+
+// Any overlap counts: a screen reader must not read what the player cannot see.
+bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& coperture) {
+    return std::ranges::any_of(coperture, [&cella](const QWidget* copertura) {
+        return !copertura->isHidden() && copertura->geometry().intersects(cella.geometry());
+    });
+}
+
+void nominaCelle(QWidget& area, const char* nome, int quante, QString (*posto)(int),
+                 const std::array<QWidget*, 2>& coperture) {
+    for (int e = 0; e < quante; ++e) {
+        auto& cella = static_cast<QLabel&>(controllo(area, nomeControllo(nome, e)));
+        const QString valore =
+            sottoCopertura(cella, coperture) ? QStringLiteral("nascosto") : cella.text();
+        cella.setAccessibleName(posto(e) + QStringLiteral(": ") + valore);
+    }
+}
+
+} // namespace
+
+void aggiornaNomiAccessibili(QWidget& area) {
+    for (const NomeAccessibile& n : nomiFissi) {
+        controllo(area, nomeControllo(n.controllo)).setAccessibleName(QString::fromUtf8(n.nome));
+    }
+    for (const Didascalia& d : didascalie) {
+        static_cast<QLabel&>(controllo(area, nomeControllo(d.etichetta)))
+            .setBuddy(&controllo(area, nomeControllo(d.casella)));
+    }
+    const std::array coperture{&controllo(area, nomeControllo("macchia")),
+                               &controllo(area, nomeControllo("stoffa"))};
+    nominaCelle(area, "Label1", 9, postoNumero, coperture);
+    nominaCelle(area, "Label2", 6, postoSegno, coperture);
+}
+
+} // namespace gridolo
