@@ -25,18 +25,6 @@ constexpr std::array nomiFissi{
     NomeAccessibile{"Line2", "Linea prima della colonna dei risultati"},
 };
 
-struct Didascalia {
-    const char* etichetta;
-    const char* casella;
-};
-
-// A box is named after the caption beside it; on Linux that is also the only name a
-// screen reader gets for a combo box, whose own name Qt reports as its text.
-constexpr std::array didascalie{
-    Didascalia{"Label3", "Text1"},
-    Didascalia{"Label4", "Combo1"},
-};
-
 QString postoNumero(int k) {
     return QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1);
 }
@@ -46,8 +34,12 @@ QString postoSegno(int j) {
                  : QStringLiteral("Segno della colonna %1").arg(j - 2);
 }
 
-QWidget& controllo(QWidget& area, const QString& nome) {
-    return *area.findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly);
+QWidget& controllo(QWidget& area, const char* nome, int elemento = -1) {
+    return *area.findChild<QWidget*>(nomeControllo(nome, elemento), Qt::FindDirectChildrenOnly);
+}
+
+QLabel& etichetta(QWidget& area, const char* nome, int elemento = -1) {
+    return static_cast<QLabel&>(controllo(area, nome, elemento));
 }
 
 // Any overlap counts: a screen reader must not read what the player cannot see.
@@ -60,7 +52,7 @@ bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& copertu
 void nominaCelle(QWidget& area, const char* nome, int quante, QString (*posto)(int),
                  const std::array<QWidget*, 2>& coperture) {
     for (int e = 0; e < quante; ++e) {
-        auto& cella = static_cast<QLabel&>(controllo(area, nomeControllo(nome, e)));
+        QLabel& cella = etichetta(area, nome, e);
         const QString valore =
             sottoCopertura(cella, coperture) ? QStringLiteral("nascosto") : cella.text();
         cella.setAccessibleName(posto(e) + QStringLiteral(": ") + valore);
@@ -71,14 +63,13 @@ void nominaCelle(QWidget& area, const char* nome, int quante, QString (*posto)(i
 
 void aggiornaNomiAccessibili(QWidget& area) {
     for (const NomeAccessibile& n : nomiFissi) {
-        controllo(area, nomeControllo(n.controllo)).setAccessibleName(QString::fromUtf8(n.nome));
+        controllo(area, n.controllo).setAccessibleName(QString::fromUtf8(n.nome));
     }
-    for (const Didascalia& d : didascalie) {
-        static_cast<QLabel&>(controllo(area, nomeControllo(d.etichetta)))
-            .setBuddy(&controllo(area, nomeControllo(d.casella)));
-    }
-    const std::array coperture{&controllo(area, nomeControllo("macchia")),
-                               &controllo(area, nomeControllo("stoffa"))};
+    // A box is named after the caption beside it; on Linux that is also the only name a
+    // screen reader gets for a combo box, whose own name Qt reports as its text.
+    etichetta(area, "Label3").setBuddy(&controllo(area, "Text1"));
+    etichetta(area, "Label4").setBuddy(&controllo(area, "Combo1"));
+    const std::array coperture{&controllo(area, "macchia"), &controllo(area, "stoffa")};
     nominaCelle(area, "Label1", 9, postoNumero, coperture);
     nominaCelle(area, "Label2", 6, postoSegno, coperture);
 }
