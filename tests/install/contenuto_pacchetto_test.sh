@@ -28,17 +28,20 @@ for suono in legno bene/bene{1..5} male/sbaglio{1..5}; do
 done
 
 condivisi=$radice/usr/share
-for file in applications/$id.desktop metainfo/$id.metainfo.xml \
-  icons/hicolor/scalable/apps/$id.svg; do
-  [[ -s $condivisi/$file ]] || sbaglio "missing usr/share/$file"
+voce=$condivisi/applications/$id.desktop
+for file in "$voce" "$condivisi/metainfo/$id.metainfo.xml"; do
+  [[ -s $file ]] || sbaglio "missing ${file#"$radice"}"
 done
-for lato in 16 22 24 32 48 64 128 256; do
-  png=$condivisi/icons/hicolor/${lato}x$lato/apps/$id.png
-  dimensione=$(identify -format '%wx%h' "$png" 2>/dev/null)
-  [[ $dimensione == "${lato}x$lato" ]] || sbaglio "icon ${lato}x$lato is '${dimensione}'"
-done
-grep -qx "Exec=gridolo" "$condivisi/applications/$id.desktop" ||
+# The menu starts the command in the path, with no arguments, and shows the theme's icon.
+[[ $(sed -n 's/^Exec=//p' "$voce") == gridolo ]] ||
   sbaglio "the menu entry does not start plain 'gridolo'"
+icona=$(sed -n 's/^Icon=//p' "$voce")
+[[ -s $condivisi/icons/hicolor/scalable/apps/$icona.svg ]] || sbaglio "no scalable icon '$icona'"
+for lato in 16 22 24 32 48 64 128 256; do
+  png=$condivisi/icons/hicolor/${lato}x$lato/apps/$icona.png
+  dimensione=$(identify -format '%wx%h' "$png" 2>/dev/null)
+  [[ $dimensione == "${lato}x$lato" ]] || sbaglio "icon '$icona' ${lato}x$lato is '${dimensione}'"
+done
 
 # What Qt loads at run time is invisible to dpkg-shlibdeps and must be named by hand.
 dipendenze=$(dpkg-deb --field "$lavoro/gridolo.deb" Depends)
