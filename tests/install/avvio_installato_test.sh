@@ -37,6 +37,10 @@ if [[ -z $finestra ]]; then
 fi
 [[ $(readlink "/proc/$gioco/exe") == "$eseguibile" ]] ||
   sbaglio "the running program is $(readlink "/proc/$gioco/exe"), not $eseguibile"
+# Docks and task bars tie the window to its menu entry, and so to its icon, by class.
+classe=$(sed -n 's/^StartupWMClass=//p' "$radice/usr/share/applications/"*.desktop)
+xprop -id "$finestra" WM_CLASS | grep -q "\"$classe\"\$" ||
+  sbaglio "window class $(xprop -id "$finestra" WM_CLASS), the menu entry expects '$classe'"
 
 # Every system file the running game has mapped (libraries, Qt plugins, fonts) must
 # belong to an essential package or to one that the package's dependencies bring in.
