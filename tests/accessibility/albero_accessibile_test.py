@@ -100,6 +100,16 @@ class Tabellone:
             yield f"colonna {i}", n[1, i], s["colonna", i], n[2, i], n[3, i]
 
 
+def detti(nodo):
+    """Everything a screen reader can read of a node besides its name."""
+    yield nodo.description
+    yield from nodo.getAttributes()
+    try:
+        yield nodo.queryText().getText(0, -1)
+    except NotImplementedError:
+        pass
+
+
 def riquadro(nodo, pyatspi):
     r = nodo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return r.x, r.y, r.x + r.width, r.y + r.height
@@ -140,7 +150,7 @@ def controlla_tabellone(tab, turno, coperture, pyatspi):
             sbaglio(f"{turno}: cell {posto} {'is' if sotto else 'is not'} under a cover "
                     f"but is read as {nodo.name!r}")
         if detto:
-            fuga = [t for t in (nodo.description, *nodo.getAttributes()) if re.search(r"\d|[+-]", t)]
+            fuga = [t for t in detti(nodo) if re.search(r"\d|[+-]", t)]
             if fuga:
                 sbaglio(f"{turno}: hidden cell {posto} still tells {fuga}")
 
