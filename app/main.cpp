@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gridolo"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
+    // Lets desktop shells match the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.gridolo.gridolo"));
 
     gridolo::FonteOrologio fonte;
     gridolo::RiproduttoreQt riproduttore;
