@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Gridolo"));
     QApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
     // Lets desktop shells match the window to its menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.gridolo.gridolo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GRIDOLO_ID));
 
     gridolo::FonteOrologio fonte;
     gridolo::RiproduttoreQt riproduttore;
