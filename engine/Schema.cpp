@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "PassiGeneratore.h"
+
 namespace gridolo {
 
 namespace {
@@ -8,46 +10,44 @@ const char* simbolo(Numero codice) {
     return codice == Addizione ? "+" : "-";
 }
 
-void estraiOperatori(Schema& s, FonteCasuale& fonte) {
-    for (int i = 1; i <= 3; ++i) {
-        s.opRiga(i) = static_cast<Numero>(interoCasuale(fonte, 1, 2));
-        s.opColonna(i) = static_cast<Numero>(interoCasuale(fonte, 1, 2));
-    }
-}
-
-// Walks the centre upward until both totals agree. Once valido is cleared the attempt
-// can never succeed, and no draw happens in here, so giving up at once changes no board.
-void scansionaCentro(Schema& s) {
-    while (s.valido) {
-        ++s.numeri(2, 2);
-        s.numeri(2, 3) = calcola(s, s.numeri(2, 1), s.numeri(2, 2), s.opRiga(2));
-        s.numeri(3, 2) = calcola(s, s.numeri(1, 2), s.numeri(2, 2), s.opColonna(2));
-        s.totColonna = calcola(s, s.numeri(1, 3), s.numeri(2, 3), s.opColonna(3));
-        s.totRiga = calcola(s, s.numeri(3, 1), s.numeri(3, 2), s.opRiga(3));
-        s.uguale = s.totColonna == s.totRiga;
-        if (s.uguale) {
-            s.numeri(3, 3) = s.totColonna;
-        }
-        if (s.numeri(2, 2) == 100 || (s.valido && s.uguale)) {
-            return;
-        }
-    }
-}
-
-bool tentativo(Schema& s, FonteCasuale& fonte) {
-    estraiOperatori(s, fonte);
-    s.valido = true;
-    s.numeri(1, 1) = static_cast<Numero>(interoCasuale(fonte, 2, 21));
-    s.numeri(1, 2) = static_cast<Numero>(interoCasuale(fonte, 1, 25));
-    s.numeri(2, 1) = static_cast<Numero>(interoCasuale(fonte, 1, 25));
-    s.numeri(1, 3) = calcola(s, s.numeri(1, 1), s.numeri(1, 2), s.opRiga(1));
-    s.numeri(3, 1) = calcola(s, s.numeri(1, 1), s.numeri(2, 1), s.opColonna(1));
-    s.numeri(2, 2) = static_cast<Numero>(interoCasuale(fonte, 0, 29));
-    scansionaCentro(s);
-    return s.valido && s.uguale;
+Numero estrai(FonteCasuale& fonte, int a, int b) {
+    return static_cast<Numero>(interoCasuale(fonte, a, b));
 }
 
 } // namespace
+
+void iniziaTentativo(Schema& s, FonteCasuale& fonte) {
+    for (int i = 1; i <= 3; ++i) {
+        s.opRiga(i) = estrai(fonte, 1, 2);
+        s.opColonna(i) = estrai(fonte, 1, 2);
+    }
+    s.valido = true;
+    s.numeri(1, 1) = estrai(fonte, 2, 21);
+    s.numeri(1, 2) = estrai(fonte, 1, 25);
+    s.numeri(2, 1) = estrai(fonte, 1, 25);
+    s.numeri(1, 3) = calcola(s, s.numeri(1, 1), s.numeri(1, 2), s.opRiga(1));
+    s.numeri(3, 1) = calcola(s, s.numeri(1, 1), s.numeri(2, 1), s.opColonna(1));
+    s.numeri(2, 2) = estrai(fonte, 0, 29);
+}
+
+void provaCandidato(Schema& s) {
+    ++s.numeri(2, 2);
+    s.numeri(2, 3) = calcola(s, s.numeri(2, 1), s.numeri(2, 2), s.opRiga(2));
+    s.numeri(3, 2) = calcola(s, s.numeri(1, 2), s.numeri(2, 2), s.opColonna(2));
+    s.totColonna = calcola(s, s.numeri(1, 3), s.numeri(2, 3), s.opColonna(3));
+    s.totRiga = calcola(s, s.numeri(3, 1), s.numeri(3, 2), s.opRiga(3));
+    s.uguale = s.totColonna == s.totRiga;
+    if (s.uguale) {
+        s.numeri(3, 3) = s.totColonna;
+    }
+}
+
+void scriviSegni(Schema& s) {
+    for (int i = 1; i <= 3; ++i) {
+        s.segni(i, 1) = simbolo(s.opRiga(i));
+        s.segni(i, 2) = simbolo(s.opColonna(i));
+    }
+}
 
 Numero calcola(Schema& schema, Numero x, Numero y, Numero codice) {
     int somma = 0;
@@ -68,12 +68,18 @@ Numero calcola(Schema& schema, Numero x, Numero y, Numero codice) {
 
 void generaSchema(Schema& schema, FonteCasuale& fonte) {
     fonte.rimescola();
-    while (!tentativo(schema, fonte)) {
-    }
-    for (int i = 1; i <= 3; ++i) {
-        schema.segni(i, 1) = simbolo(schema.opRiga(i));
-        schema.segni(i, 2) = simbolo(schema.opColonna(i));
-    }
+    do {
+        iniziaTentativo(schema, fonte);
+        // Once valido is cleared the attempt can never succeed, and no draw happens in
+        // the scan, so giving up at once changes no board.
+        while (schema.valido) {
+            provaCandidato(schema);
+            if (scansioneFinita(schema)) {
+                break;
+            }
+        }
+    } while (!riuscito(schema));
+    scriviSegni(schema);
 }
 
 } // namespace gridolo
