@@ -11,6 +11,10 @@ struct Caso {
     bool restaValido;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.x << (c.codice == Addizione ? " + " : c.codice == Sottrazione ? " - " : " ? ") << c.y;
+}
+
 class CalcolaTest : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(CalcolaTest, GivesResultInRangeOrZeroAndClearsValido) {

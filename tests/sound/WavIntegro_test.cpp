@@ -39,6 +39,10 @@ struct CasoWav {
     bool integro;
 };
 
+void PrintTo(const CasoWav& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
 class WavIntegroTest : public ::testing::TestWithParam<CasoWav> {};
 
 TEST_P(WavIntegroTest, RiconosceUnWavCheQtPuoFinireDiLeggere) {
