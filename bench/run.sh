@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Start-up, memory and response of the game against a bare Qt Widgets program with one
+# label, built in the same tree and measured in the same run; prints one table.
+# Uses the X server and sound server of DISPLAY if set, otherwise starts its own.
+# usage: bench/run.sh [START-UP RUNS, default 21]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+giri=${1:-21}
+scripts/install-deps.sh build run test
+
+cmake --preset default >/dev/null
+cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo_nudo gridolo_sonda \
+  >/dev/null
+bin=build/default/bin
+sonda=$PWD/build/default/bench/libgridolo_sonda.so
+
+source scripts/test-services.sh
+trap stop_services EXIT
+if [[ -z ${DISPLAY:-} ]]; then
+  start_x
+  start_pulse
+fi
+
+# misura MODE PROGRAM: the probe's "name value" lines for one run of PROGRAM
+misura() {
+  GRIDOLO_SONDA=$1 LD_PRELOAD=$sonda GRIDOLO_T0=$EPOCHREALTIME env -u QT_QPA_PLATFORM "$2"
+}
+valore() { awk -v n="$1" '$1 == n {print $2}'; }
+mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+: >"$cartella_servizi/avvio_gioco"
+: >"$cartella_servizi/avvio_nudo"
+for ((i = 0; i < giri; i++)); do # interleaved, so both see the same machine
+  misura avvio "$bin/gridolo" | valore avvio_ms >>"$cartella_servizi/avvio_gioco"
+  misura avvio "$bin/gridolo_nudo" | valore avvio_ms >>"$cartella_servizi/avvio_nudo"
+done
+avvio_gioco=$(mediana <"$cartella_servizi/avvio_gioco")
+avvio_nudo=$(mediana <"$cartella_servizi/avvio_nudo")
+
+memoria=$(misura memoria "$bin/gridolo")
+picco_nudo=$(misura memoria "$bin/gridolo_nudo" | valore picco_kib)
+risposta=$(misura risposta "$bin/gridolo")
+
+awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
+  -v p1="$(valore picco_kib_1000 <<<"$memoria")" -v p2="$(valore picco_kib_10000 <<<"$memoria")" \
+  -v r1="$(valore residente_kib_1000 <<<"$memoria")" \
+  -v r2="$(valore residente_kib_10000 <<<"$memoria")" -v pn="$picco_nudo" \
+  -v n50="$(valore nuovo_p50_ms <<<"$risposta")" -v n99="$(valore nuovo_p99_ms <<<"$risposta")" \
+  -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" '
+function riga(cosa, gioco, nudo, rapporto, obiettivo, esito) {
+  printf "| %-44s | %10s | %10s | %7s | %-14s | %-4s |\n", cosa, gioco, nudo, rapporto, obiettivo, esito
+}
+function ok(c) { return c ? "ok" : "NO" }
+BEGIN {
+  riga("measure", "gridolo", "bare", "ratio", "goal", "met")
+  riga("--------------------------------------------", "----------", "----------", "-------",
+       "--------------", "----")
+  riga(sprintf("start-up to first frame, median of %d (ms)", giri),
+       sprintf("%.1f", ag), sprintf("%.1f", an), sprintf("%.2f", ag / an), "<= 1.3x", ok(ag / an <= 1.3))
+  riga("peak resident memory after 1,000 turns (MiB)", sprintf("%.1f", p1 / 1024),
+       sprintf("%.1f", pn / 1024), sprintf("%.2f", p1 / pn), "<= 1.3x", ok(p1 / pn <= 1.3))
+  riga("peak growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", p2 - p1), "", "", "none", ok(p2 <= p1))
+  riga("resident growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", r2 - r1), "", "", "none", ok(r2 <= r1))
+  riga("nuovo click to repainted board, p50 (ms)", sprintf("%.2f", n50), "", "", "", "")
+  riga("nuovo click to repainted board, p99 (ms)", sprintf("%.2f", n99), "", "", "< 16", ok(n99 < 16))
+  riga("INVIO click to feedback text, p50 (ms)", sprintf("%.2f", i50), "", "", "", "")
+  riga("INVIO click to feedback text, p99 (ms)", sprintf("%.2f", i99), "", "", "< 16", ok(i99 < 16))
+}'

@@ -1,0 +1,174 @@
+// Preloaded into a Qt Widgets program (LD_PRELOAD), measures it from inside without any
+// change to it. GRIDOLO_SONDA chooses what:
+//   avvio     time from GRIDOLO_T0 (the epoch time, in seconds, just before the program was
+//             started) to the end of the first painted frame of the maximized window
+//   memoria   resident memory after 1,000 and after 10,000 turns (only the peak, for a
+//             program that has no game)
+//   risposta  click on nuovo to the repainted board and INVIO to the feedback text
+// Prints "name value" lines, then quits the program.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr int turniPrimaMisura = 1000;
+constexpr int turniSecondaMisura = 10000;
+constexpr int clicRisposta = 1000;
+
+void riporta(const char* nome, double valore) {
+    std::printf("%s %.3f\n", nome, valore);
+    std::fflush(stdout);
+}
+
+// A field of /proc/self/status, in KiB.
+double statoKiB(const char* campo) {
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray prefisso = QByteArray(campo) + ':';
+    for (QByteArray riga = stato.readLine(); !riga.isEmpty(); riga = stato.readLine()) {
+        if (riga.startsWith(prefisso)) {
+            return riga.mid(prefisso.size()).trimmed().split(' ').first().toDouble();
+        }
+    }
+    return -1;
+}
+
+int fili() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+class Sonda final : public QObject {
+public:
+    explicit Sonda(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint) {
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!finestra_ && w && w->isWindow() && w->isMaximized()) {
+            finestra_ = w;
+            // Runs once this paint pass has been flushed to the screen.
+            QTimer::singleShot(0, this, &Sonda::primoFotogramma);
+        }
+        if (w && w->objectName().startsWith(QLatin1String("Label"))) {
+            ++dipinte_;
+        }
+        return false;
+    }
+
+private:
+    void primoFotogramma() {
+        QGuiApplication::sync();
+        const double adesso =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        const QByteArray modo = qgetenv("GRIDOLO_SONDA");
+        if (modo == "avvio") {
+            riporta("avvio_ms", (adesso - qEnvironmentVariable("GRIDOLO_T0").toDouble()) * 1e3);
+            riporta("fili", fili());
+        } else if (modo == "memoria") {
+            memoria();
+        } else if (modo == "risposta") {
+            risposta();
+        }
+        QCoreApplication::quit();
+    }
+
+    template <typename T> T* controllo(const char* nome) const {
+        return finestra_->findChild<T*>(QString::fromLatin1(nome));
+    }
+
+    // Clicks as the mouse does, then lets the window repaint and the X server draw it.
+    double clicFinoAlFotogramma(QAbstractButton& pulsante) {
+        QElapsedTimer cronometro;
+        cronometro.start();
+        QTest::mouseClick(&pulsante, Qt::LeftButton, {}, QPoint(20, 20));
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        return static_cast<double>(cronometro.nsecsElapsed()) / 1e6;
+    }
+
+    // Programmatic clicks skip the buttons' pressed look, which memory does not depend on.
+    static void turno(QAbstractButton& nuovo, QAbstractButton& invio, QLineEdit& numero) {
+        nuovo.click();
+        QCoreApplication::processEvents();
+        numero.setText(QStringLiteral("7"));
+        invio.click();
+        QCoreApplication::processEvents();
+    }
+
+    void memoria() {
+        auto* nuovo = controllo<QAbstractButton>("nuovo");
+        auto* invio = controllo<QAbstractButton>("INVIO");
+        auto* numero = controllo<QLineEdit>("Text1");
+        if (!nuovo || !invio || !numero) { // the bare program: its peak after the first frame
+            QTest::qWait(500);
+            riporta("picco_kib", statoKiB("VmHWM"));
+            return;
+        }
+        for (int t = 1; t <= turniSecondaMisura; ++t) {
+            turno(*nuovo, *invio, *numero);
+            if (t == turniPrimaMisura || t == turniSecondaMisura) {
+                const std::string quando = std::to_string(t);
+                riporta(("picco_kib_" + quando).c_str(), statoKiB("VmHWM"));
+                riporta(("residente_kib_" + quando).c_str(), statoKiB("VmRSS"));
+            }
+        }
+    }
+
+    void risposta() {
+        auto* nuovo = controllo<QAbstractButton>("nuovo");
+        auto* invio = controllo<QAbstractButton>("INVIO");
+        auto* numero = controllo<QLineEdit>("Text1");
+        if (!nuovo || !invio || !numero) {
+            return;
+        }
+        std::vector<double> tabellone, esito;
+        int senzaDipinto = 0;
+        for (int i = 0; i < clicRisposta; ++i) {
+            dipinte_ = 0;
+            tabellone.push_back(clicFinoAlFotogramma(*nuovo));
+            senzaDipinto += dipinte_ == 0;
+            numero->setText(QStringLiteral("7"));
+            dipinte_ = 0;
+            esito.push_back(clicFinoAlFotogramma(*invio));
+            senzaDipinto += dipinte_ == 0;
+        }
+        riporta("nuovo_p50_ms", percentile(tabellone, 0.5));
+        riporta("nuovo_p99_ms", percentile(tabellone, 0.99));
+        riporta("invio_p50_ms", percentile(esito, 0.5));
+        riporta("invio_p99_ms", percentile(esito, 0.99));
+        riporta("clic_senza_ridisegno", senzaDipinto);
+    }
+
+    QWidget* finestra_ = nullptr;
+    int dipinte_ = 0;
+};
+
+void installa() {
+    QCoreApplication::instance()->installEventFilter(new Sonda(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installa)
