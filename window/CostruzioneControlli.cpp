@@ -24,6 +24,8 @@ QWidget* crea(const Controllo& c, QWidget& area) {
     case Tipo::tendina: {
         auto* tendina = new QComboBox(&area);
         tendina->setEditable(true);
+        // Enter must not add what was typed: the list holds just its own entries.
+        tendina->setInsertPolicy(QComboBox::NoInsert);
         for (const char* voce : c.voci) {
             tendina->addItem(QString::fromUtf8(voce));
         }

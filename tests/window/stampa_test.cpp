@@ -103,5 +103,22 @@ TEST_F(Stampa, AfterPrintingATypedSignStillAnswers) {
     EXPECT_EQ(controllo<QLabel>("Label7")->text(), "1");
 }
 
+TEST_F(Stampa, EnterInTheOperatorBoxNeverPutsEntriesBack) {
+    apri(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(3, 4).varianti(2));
+    controllo<QAbstractButton>("nuovo")->click();
+    const auto scriviEInvia = [this](const char* segno) {
+        combo1()->lineEdit()->selectAll();
+        QTest::keyClicks(combo1()->lineEdit(), segno);
+        QTest::keyClick(combo1()->lineEdit(), Qt::Key_Return);
+    };
+
+    scriviEInvia("-");
+    EXPECT_EQ(combo1()->count(), 2) << "the two signs stay the only entries";
+    stampa();
+    scriviEInvia("+");
+    EXPECT_EQ(combo1()->count(), 0) << "the entries stay gone after printing";
+    EXPECT_EQ(combo1()->currentText(), "+");
+}
+
 } // namespace
 } // namespace gridolo::test
