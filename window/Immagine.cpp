@@ -9,7 +9,7 @@ Immagine::Immagine(const QString& immagine, QWidget* parent)
 
 void Immagine::paintEvent(QPaintEvent*) {
     QPainter pittore(this);
-    immagine_.render(&pittore, rect());
+    immagine_.disegna(pittore, rect(), devicePixelRatioF());
 }
 
 } // namespace gridolo

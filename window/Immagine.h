@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSvgRenderer>
+#include "FiguraSvg.h"
+
 #include <QWidget>
 
 namespace gridolo {
@@ -15,7 +16,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    QSvgRenderer immagine_;
+    FiguraSvg immagine_;
 };
 
 } // namespace gridolo

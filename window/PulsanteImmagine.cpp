@@ -1,6 +1,5 @@
 #include "PulsanteImmagine.h"
 
-#include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -10,12 +9,12 @@ PulsanteImmagine::PulsanteImmagine(const QString& immagine, QWidget* parent)
     : QAbstractButton(parent), immagine_(immagine) {}
 
 QSize PulsanteImmagine::dimensioneImmagine() const {
-    return immagine_.defaultSize();
+    return immagine_.dimensione();
 }
 
 void PulsanteImmagine::paintEvent(QPaintEvent*) {
     QStylePainter pittore(this);
-    immagine_.render(&pittore, QRectF(QPointF(0, 0), dimensioneImmagine()));
+    immagine_.disegna(pittore, QRect(QPoint(0, 0), dimensioneImmagine()), devicePixelRatioF());
     if (hasFocus()) {
         QStyleOptionFocusRect opzione;
         opzione.initFrom(this);

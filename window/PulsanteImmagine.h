@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FiguraSvg.h"
+
 #include <QAbstractButton>
-#include <QSvgRenderer>
 
 namespace gridolo {
 
@@ -18,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    QSvgRenderer immagine_;
+    FiguraSvg immagine_;
 };
 
 } // namespace gridolo
