@@ -1,11 +1,42 @@
 #include "CodaCups.h"
 
 #include <QByteArray>
+#include <QLibrary>
 #include <cups/cups.h>
 
 namespace gridolo {
 
 namespace {
+
+// The print server's client is loaded on the first question, as Qt's own print support
+// does: linked in, it and the crypto and network libraries it pulls would slow every
+// start of the game. Without it every queue reads as not found.
+struct ClienteCups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetJobs2) getJobs2 = nullptr;
+    decltype(&cupsFreeJobs) freeJobs = nullptr;
+
+    bool pronto() const { return getNamedDest && getOption && freeDests && getJobs2 && freeJobs; }
+};
+
+const ClienteCups& cups() {
+    static const ClienteCups cliente = [] {
+        QLibrary libreria(QStringLiteral("cups"), 2);
+        const auto simbolo = [&libreria]<typename F>(F& funzione, const char* nome) {
+            funzione = reinterpret_cast<F>(libreria.resolve(nome));
+        };
+        ClienteCups c;
+        simbolo(c.getNamedDest, "cupsGetNamedDest");
+        simbolo(c.getOption, "cupsGetOption");
+        simbolo(c.freeDests, "cupsFreeDests");
+        simbolo(c.getJobs2, "cupsGetJobs2");
+        simbolo(c.freeJobs, "cupsFreeJobs");
+        return c.pronto() ? c : ClienteCups{};
+    }();
+    return cliente;
+}
 
 // Qt names a queue's saved option set "queue/instance"; the server knows only the queue.
 QByteArray nomeSulServer(const QString& coda) {
@@ -15,13 +46,17 @@ QByteArray nomeSulServer(const QString& coda) {
 } // namespace
 
 StatoCoda statoCoda(const QString& coda) {
+    const ClienteCups& cliente = cups();
+    if (!cliente.pronto()) {
+        return {};
+    }
     cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nomeSulServer(coda).constData(), nullptr);
+        cliente.getNamedDest(CUPS_HTTP_DEFAULT, nomeSulServer(coda).constData(), nullptr);
     if (dest == nullptr) {
         return {};
     }
-    const auto attributo = [dest](const char* nome) {
-        return QByteArray(cupsGetOption(nome, dest->num_options, dest->options));
+    const auto attributo = [&cliente, dest](const char* nome) {
+        return QByteArray(cliente.getOption(nome, dest->num_options, dest->options));
     };
     const StatoCoda stato{
         .trovata = true,
@@ -29,14 +64,18 @@ StatoCoda statoCoda(const QString& coda) {
         // A server that does not say is taken to accept.
         .accettaLavori = attributo("printer-is-accepting-jobs") != "false",
     };
-    cupsFreeDests(1, dest);
+    cliente.freeDests(1, dest);
     return stato;
 }
 
 UltimoLavoro ultimoLavoro(const QString& coda) {
+    const ClienteCups& cliente = cups();
+    if (!cliente.pronto()) {
+        return {};
+    }
     cups_job_t* lavori = nullptr;
-    const int quanti = cupsGetJobs2(CUPS_HTTP_DEFAULT, &lavori, nomeSulServer(coda).constData(), 1,
-                                    CUPS_WHICHJOBS_ALL);
+    const int quanti = cliente.getJobs2(CUPS_HTTP_DEFAULT, &lavori, nomeSulServer(coda).constData(),
+                                        1, CUPS_WHICHJOBS_ALL);
     UltimoLavoro ultimo;
     for (int i = 0; i < quanti; ++i) {
         if (lavori[i].id > ultimo.id) {
@@ -45,7 +84,7 @@ UltimoLavoro ultimoLavoro(const QString& coda) {
                                  lavori[i].state == IPP_JSTATE_ABORTED};
         }
     }
-    cupsFreeJobs(quanti, lavori);
+    cliente.freeJobs(quanti, lavori);
     return ultimo;
 }
 
