@@ -2,16 +2,20 @@
 
 #include "Riproduttore.h"
 
+#include <QBuffer>
 #include <QObject>
-#include <QUrl>
+#include <memory>
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace gridolo {
 
-// Plays the cues through one QSoundEffect on the default output, so a new cue cuts off
-// the old one. The effect and its connection to the sound server are made at the first
-// cue, not at start-up.
+struct CampioniWav;
+
+// Plays the cues through one audio stream on the default output, so a new cue cuts off
+// the old one. The file is decoded here and its samples handed over from memory; the
+// stream and the connection to the sound server are made at the first cue, not at
+// start-up.
 class RiproduttoreQt final : public QObject, public Riproduttore {
     Q_OBJECT
 public:
@@ -22,11 +26,12 @@ public:
     void riproduciAvviso() override;
 
 private:
-    void suona(const QUrl& sorgente);
-    QSoundEffect* effetto();
-    void suErrore();
+    void suona(const CampioniWav& cue);
+    static bool serverRaggiungibile();
 
-    QSoundEffect* effetto_ = nullptr;
+    // Declared first so that the stream, which reads from it, goes first.
+    QBuffer campioni_;
+    std::unique_ptr<QAudioSink> uscita_;
 };
 
 } // namespace gridolo
