@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Measures the cue latency and the playback layer's costs on a private sound server.
+# Measures the cue latency, the playback layer's costs and its memory over many cues on a
+# private sound server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test
@@ -8,6 +9,8 @@ source scripts/test-services.sh
 trap stop_services EXIT
 
 cmake --preset default >/dev/null
-cmake --build --preset default --parallel "$(nproc)" --target bench_latenza_suono
+cmake --build --preset default --parallel "$(nproc)" --target bench_latenza_suono \
+  bench_memoria_suono
 start_pulse
 build/default/bin/bench_latenza_suono
+build/default/bin/bench_memoria_suono 4000
