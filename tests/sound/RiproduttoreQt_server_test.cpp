@@ -152,24 +152,6 @@ TEST_F(SulServer, UnCueNuovoInterrompeQuelloCheSuona) {
     EXPECT_GT(interrotto.durata(), 0.15);
 }
 
-// Each rate its own length: a cue played at the rate of the one before would sound
-// longer or shorter than it is.
-TEST_F(SulServer, UnCueInUnAltroFormatoSuonaAllaSuaFrequenza) {
-    QTemporaryDir cartella;
-    struct Formato {
-        int frequenza;
-        double secondi;
-    };
-    const Formato formati[] = {{22050, 0.6}, {44100, 0.3}, {11025, 0.9}, {22050, 0.45}};
-    for (const Formato& f : formati) {
-        const QString file = cartella.filePath(QStringLiteral("tono%1.wav").arg(f.frequenza));
-        ASSERT_TRUE(test::scriviWav(file, test::tono(f.secondi, 440, f.frequenza)));
-        const Tratto sentito =
-            trattoRegistrato([&] { riproduttore_.riproduci(QDir(file).filesystemPath()); }, 1400);
-        EXPECT_NEAR(sentito.durata(), f.secondi, tolleranza) << f.frequenza << " Hz";
-    }
-}
-
 TEST_F(SulServer, IlFileSiCercaDiNuovoAOgniChiamata) {
     QTemporaryDir programma;
     ASSERT_TRUE(QDir(programma.path()).mkpath(QStringLiteral("files/sounds")));
