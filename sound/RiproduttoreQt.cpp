@@ -1,32 +1,21 @@
 #include "RiproduttoreQt.h"
 
-#include "CampioniWav.h"
 #include "WavIntegro.h"
 
 #include <QAudioDevice>
-#include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
+#include <QSoundEffect>
 
 namespace gridolo {
 
 namespace {
 
-std::optional<CampioniWav> decodifica(const QString& file) {
-    QFile sorgente(file);
-    if (!sorgente.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return decodificaWav(sorgente);
-}
+const QUrl avviso(QStringLiteral("qrc:/gridolo/avviso.wav"));
 
-std::optional<CampioniWav> avviso() {
-    return decodifica(QStringLiteral(":/gridolo/avviso.wav"));
+QUrl urlDi(const std::filesystem::path& wav) {
+    return QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(wav.native())));
 }
-
-// What the stream holds ahead: the most of an old cue heard after a new one is asked for.
-// Asked much lower, Qt's stream stops feeding itself; the server grants a little less.
-constexpr qint64 attesaUs = 100'000;
 
 } // namespace
 
@@ -35,55 +24,44 @@ RiproduttoreQt::RiproduttoreQt(QObject* parent) : QObject(parent) {}
 RiproduttoreQt::~RiproduttoreQt() = default;
 
 void RiproduttoreQt::riproduci(const std::filesystem::path& wav) {
-    if (!serverRaggiungibile()) {
-        return;
-    }
-    // Reading a FIFO or a device would block, so only a whole WAV file is opened.
-    std::optional<CampioniWav> cue;
-    if (wavIntegro(wav)) {
-        cue = decodifica(QFile::decodeName(QByteArray::fromStdString(wav.native())));
-    }
-    if (!cue) {
-        cue = avviso();
-    }
-    if (cue) {
-        suona(*cue);
-    }
+    suona(wavIntegro(wav) ? urlDi(wav) : avviso);
 }
 
 void RiproduttoreQt::riproduciAvviso() {
-    if (!serverRaggiungibile()) {
+    suona(avviso);
+}
+
+void RiproduttoreQt::suona(const QUrl& sorgente) {
+    QSoundEffect* e = effetto();
+    if (e == nullptr) {
         return;
     }
-    if (const auto cue = avviso()) {
-        suona(*cue);
-    }
+    // Qt keeps a sample while its source stays set, and setting the same source again is
+    // a no-op: clearing it first makes Qt read the file afresh.
+    e->setSource(QUrl());
+    e->setSource(sorgente);
+    e->play();
 }
 
-// Without a server Qt has already said so once on the console; stay quiet.
-bool RiproduttoreQt::serverRaggiungibile() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+QSoundEffect* RiproduttoreQt::effetto() {
+    // Without a server Qt has already said so once on the console; stay quiet.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        return nullptr;
+    }
+    if (effetto_ == nullptr) {
+        effetto_ = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
+        // Queued: the effect is not re-sourced from inside its own signal, and a cue asked
+        // for in between wins over the alert.
+        connect(effetto_, &QSoundEffect::statusChanged, this, &RiproduttoreQt::suErrore,
+                Qt::QueuedConnection);
+    }
+    return effetto_;
 }
 
-void RiproduttoreQt::suona(const CampioniWav& cue) {
-    // Every stream opened and closed costs memory that is never given back, so one
-    // stream stays open and plays every cue; only a cue in another format needs a new one.
-    if (uscita_ && (uscita_->format() != cue.formato || uscita_->state() == QAudio::StoppedState)) {
-        uscita_.reset();
-    }
-    // The stream reads the buffer on this thread, so swapping the samples here cuts off the
-    // old cue once the little the stream already holds has sounded.
-    campioni_.close();
-    campioni_.setData(cue.campioni);
-    campioni_.open(QIODevice::ReadOnly);
-    if (!uscita_) {
-        uscita_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), cue.formato);
-        uscita_->setBufferSize(static_cast<qsizetype>(cue.formato.bytesForDuration(attesaUs)));
-        uscita_->start(&campioni_);
-    } else if (uscita_->state() == QAudio::IdleState) {
-        // Having run dry, the stream reads no more until it is woken.
-        uscita_->suspend();
-        uscita_->resume();
+// Qt reports the encodings it cannot decode: the alert stands in for those too.
+void RiproduttoreQt::suErrore() {
+    if (effetto_->status() == QSoundEffect::Error && effetto_->source() != avviso) {
+        suona(avviso);
     }
 }
 

@@ -2,20 +2,16 @@
 
 #include "Riproduttore.h"
 
-#include <QBuffer>
 #include <QObject>
-#include <memory>
+#include <QUrl>
 
-class QAudioSink;
+class QSoundEffect;
 
 namespace gridolo {
 
-struct CampioniWav;
-
-// Plays the cues through one audio stream on the default output, so a new cue cuts off
-// the old one. The file is decoded here and its samples handed over from memory; the
-// stream and the connection to the sound server are made at the first cue, not at
-// start-up.
+// Plays the cues through one QSoundEffect on the default output, so a new cue cuts off
+// the old one. The effect and its connection to the sound server are made at the first
+// cue, not at start-up.
 class RiproduttoreQt final : public QObject, public Riproduttore {
     Q_OBJECT
 public:
@@ -26,12 +22,11 @@ public:
     void riproduciAvviso() override;
 
 private:
-    void suona(const CampioniWav& cue);
-    static bool serverRaggiungibile();
+    void suona(const QUrl& sorgente);
+    QSoundEffect* effetto();
+    void suErrore();
 
-    // Declared first so that the stream, which reads from it, goes first.
-    QBuffer campioni_;
-    std::unique_ptr<QAudioSink> uscita_;
+    QSoundEffect* effetto_ = nullptr;
 };
 
 } // namespace gridolo
