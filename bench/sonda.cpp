@@ -109,19 +109,12 @@ private:
     }
 
     // Programmatic clicks skip the buttons' pressed look, which memory does not depend on.
-    // In play every click returns to the event loop, which deletes what Qt handed it for
-    // later; processEvents alone never does, so it is done here as the loop would.
-    static void dopoIlClic() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static void turno(QAbstractButton& nuovo, QAbstractButton& invio, QLineEdit& numero) {
         nuovo.click();
-        dopoIlClic();
+        QCoreApplication::processEvents();
         numero.setText(QStringLiteral("7"));
         invio.click();
-        dopoIlClic();
+        QCoreApplication::processEvents();
     }
 
     void memoria() {
