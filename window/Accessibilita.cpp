@@ -34,14 +34,6 @@ QString postoSegno(int j) {
                  : QStringLiteral("Segno della colonna %1").arg(j - 2);
 }
 
-QWidget& controllo(QWidget& area, const char* nome, int elemento = -1) {
-    return *area.findChild<QWidget*>(nomeControllo(nome, elemento), Qt::FindDirectChildrenOnly);
-}
-
-QLabel& etichetta(QWidget& area, const char* nome, int elemento = -1) {
-    return static_cast<QLabel&>(controllo(area, nome, elemento));
-}
-
 // Any overlap counts: a screen reader must not read what the player cannot see.
 bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& coperture) {
     return std::ranges::any_of(coperture, [&cella](const QWidget* copertura) {
@@ -52,7 +44,7 @@ bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& copertu
 void nominaCelle(QWidget& area, const char* nome, int quante, QString (*posto)(int),
                  const std::array<QWidget*, 2>& coperture) {
     for (int e = 0; e < quante; ++e) {
-        QLabel& cella = etichetta(area, nome, e);
+        QLabel& cella = trovaControllo<QLabel>(area, nome, e);
         const QString valore =
             sottoCopertura(cella, coperture) ? QStringLiteral("nascosto") : cella.text();
         cella.setAccessibleName(posto(e) + QStringLiteral(": ") + valore);
@@ -61,15 +53,18 @@ void nominaCelle(QWidget& area, const char* nome, int quante, QString (*posto)(i
 
 } // namespace
 
-void aggiornaNomiAccessibili(QWidget& area) {
+void nominaControlli(QWidget& area) {
     for (const NomeAccessibile& n : nomiFissi) {
-        controllo(area, n.controllo).setAccessibleName(QString::fromUtf8(n.nome));
+        trovaControllo(area, n.controllo).setAccessibleName(QString::fromUtf8(n.nome));
     }
     // A box is named after the caption beside it; on Linux that is also the only name a
     // screen reader gets for a combo box, whose own name Qt reports as its text.
-    etichetta(area, "Label3").setBuddy(&controllo(area, "Text1"));
-    etichetta(area, "Label4").setBuddy(&controllo(area, "Combo1"));
-    const std::array coperture{&controllo(area, "macchia"), &controllo(area, "stoffa")};
+    trovaControllo<QLabel>(area, "Label3").setBuddy(&trovaControllo(area, "Text1"));
+    trovaControllo<QLabel>(area, "Label4").setBuddy(&trovaControllo(area, "Combo1"));
+}
+
+void aggiornaNomiCelle(QWidget& area) {
+    const std::array coperture{&trovaControllo(area, "macchia"), &trovaControllo(area, "stoffa")};
     nominaCelle(area, "Label1", 9, postoNumero, coperture);
     nominaCelle(area, "Label2", 6, postoSegno, coperture);
 }

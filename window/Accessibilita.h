@@ -4,9 +4,12 @@ class QWidget;
 
 namespace gridolo {
 
-// Gives the controls of Form1's client area their Italian names for screen readers. A
-// board cell is named by its place and says "nascosto" instead of its value while a cover
-// lies on it, so this is called again whenever the board or the covers change.
-void aggiornaNomiAccessibili(QWidget& area);
+// Gives the controls of Form1's client area that show no text of their own their Italian
+// names for screen readers, and links the answer boxes to their captions. Once.
+void nominaControlli(QWidget& area);
+
+// Names each board cell by its place and value, or says "nascosto" instead of the value
+// while a cover lies on it: called again whenever the board or the covers change.
+void aggiornaNomiCelle(QWidget& area);
 
 } // namespace gridolo

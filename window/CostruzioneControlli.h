@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace gridolo {
 
 // The objectName of a control, "Label1_4" for element 4 of the array Label1.
 QString nomeControllo(const char* nome, int elemento = -1);
+
+// The control of the client area with that name and element; it is always there, since
+// the table made it.
+template <typename T = QWidget>
+T& trovaControllo(const QWidget& area, const char* nome, int elemento = -1) {
+    auto* controllo = area.findChild<T*>(nomeControllo(nome, elemento), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(controllo);
+    return *controllo;
+}
 
 // Puts every control of Form1's table into the client area, in its drawing order.
 void creaControlli(QWidget& area);

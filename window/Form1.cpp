@@ -21,12 +21,6 @@ namespace {
 
 const QString titoloAvvisi = QStringLiteral("Gridolo");
 
-template <typename T> T* trova(const QWidget& area, const char* nome, int elemento = -1) {
-    auto* controllo = area.findChild<T*>(nomeControllo(nome, elemento), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(controllo);
-    return controllo;
-}
-
 // The score stops at the ends of its 16-bit range instead of wrapping round.
 Numero conPunto(Numero punteggio, int punto) {
     return static_cast<Numero>(std::clamp(punteggio + punto,
@@ -74,22 +68,22 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
 
 void Form1::collegaControlli() {
     const QWidget& area = *centralWidget();
-    nuovo = trova<PulsanteImmagine>(area, "nuovo");
-    INVIO = trova<PulsanteImmagine>(area, "INVIO");
-    Combo1 = trova<QComboBox>(area, "Combo1");
-    Text1 = trova<QLineEdit>(area, "Text1");
-    Label10 = trova<Etichetta>(area, "Label10");
-    Label9 = trova<Etichetta>(area, "Label9");
-    Label8 = trova<Etichetta>(area, "Label8");
-    Label7 = trova<Etichetta>(area, "Label7");
-    Label6 = trova<Etichetta>(area, "Label6");
-    stoffa = trova<Immagine>(area, "stoffa");
-    macchia = trova<Immagine>(area, "macchia");
+    nuovo = &trovaControllo<PulsanteImmagine>(area, "nuovo");
+    INVIO = &trovaControllo<PulsanteImmagine>(area, "INVIO");
+    Combo1 = &trovaControllo<QComboBox>(area, "Combo1");
+    Text1 = &trovaControllo<QLineEdit>(area, "Text1");
+    Label10 = &trovaControllo<Etichetta>(area, "Label10");
+    Label9 = &trovaControllo<Etichetta>(area, "Label9");
+    Label8 = &trovaControllo<Etichetta>(area, "Label8");
+    Label7 = &trovaControllo<Etichetta>(area, "Label7");
+    Label6 = &trovaControllo<Etichetta>(area, "Label6");
+    stoffa = &trovaControllo<Immagine>(area, "stoffa");
+    macchia = &trovaControllo<Immagine>(area, "macchia");
     for (int j = 0; j < static_cast<int>(Label2.size()); ++j) {
-        Label2[j] = trova<Etichetta>(area, "Label2", j);
+        Label2[j] = &trovaControllo<Etichetta>(area, "Label2", j);
     }
     for (int k = 0; k < static_cast<int>(Label1.size()); ++k) {
-        Label1[k] = trova<Etichetta>(area, "Label1", k);
+        Label1[k] = &trovaControllo<Etichetta>(area, "Label1", k);
     }
 }
 
@@ -101,7 +95,8 @@ void Form1::Form1_Load() {
     Label7->hide();
     mostraSchema();
     INVIO->setEnabled(false);
-    aggiornaNomiAccessibili(*centralWidget());
+    nominaControlli(*centralWidget());
+    aggiornaNomiCelle(*centralWidget());
 }
 
 void Form1::mostraSchema() {
@@ -128,7 +123,7 @@ void Form1::nuovo_Click() {
     macchia->move(Label1[numNascosto]->pos());
     stoffa->move(Label2[opNascosto]->pos());
     INVIO->setEnabled(true);
-    aggiornaNomiAccessibili(*centralWidget());
+    aggiornaNomiCelle(*centralWidget());
 }
 
 void Form1::INVIO_Click() {
