@@ -2,7 +2,7 @@
 #include "FonteCasuale.h"
 #include "Form1.h"
 #include "Modulo1.h"
-#include "RiproduttoreQt.h"
+#include "RiproduttoreCanberra.h"
 #include "StampantePredefinita.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(GRIDOLO_ID));
 
     gridolo::FonteOrologio fonte;
-    gridolo::RiproduttoreQt riproduttore;
+    gridolo::RiproduttoreCanberra riproduttore;
     gridolo::Modulo1 suoni(riproduttore, gridolo::cartellaProgramma());
     gridolo::StampantePredefinita stampante;
     gridolo::Form1 finestra(fonte, suoni, stampante);

@@ -4,7 +4,7 @@
 #include "AscoltoMonitor.h"
 #include "CartellaProgramma.h"
 #include "Modulo1.h"
-#include "RiproduttoreQt.h"
+#include "RiproduttoreCanberra.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
 
     QElapsedTimer orologio;
     orologio.start();
-    gridolo::RiproduttoreQt riproduttore;
+    gridolo::RiproduttoreCanberra riproduttore;
     gridolo::Modulo1 modulo(riproduttore, gridolo::cartellaProgramma());
-    std::printf("start-up: RiproduttoreQt and Modulo1 built in %.3f ms\n",
+    std::printf("start-up: RiproduttoreCanberra and Modulo1 built in %.3f ms\n",
                 ms(orologio.nsecsElapsed()));
 
     const auto primo = misura(monitor, [&] { modulo.suonaLegno(); });

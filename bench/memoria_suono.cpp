@@ -5,7 +5,7 @@
 // usage: bench_memoria_suono [CUES, default 4000] [MS BETWEEN CUES, default 1]
 #include "CartellaProgramma.h"
 #include "Modulo1.h"
-#include "RiproduttoreQt.h"
+#include "RiproduttoreCanberra.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ void suonaCue(gridolo::Modulo1& modulo, int i) {
 }
 
 void misura(int cue, int pausaMs) {
-    gridolo::RiproduttoreQt riproduttore;
+    gridolo::RiproduttoreCanberra riproduttore;
     gridolo::Modulo1 modulo(riproduttore, gridolo::cartellaProgramma());
     const auto suona = [&](int i) {
         suonaCue(modulo, i);

@@ -14,11 +14,14 @@ set(CPACK_STRIP_FILES ON)
 
 # The linked libraries come from dpkg-shlibdeps; named here is what it cannot see: the
 # font the window substitutes, the plugin packages Qt loads at run time (SVG pictures)
-# and the print server's client, opened on the first print.
+# and the clients of the print server and of the sound server, opened on the first print
+# and the first cue.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, libqt6svg6, libcups2")
-# The cues are played through a PulseAudio server, which PipeWire can stand in for; the
-# X11 plugin opens libXcursor if present, for the desktop's mouse pointer theme.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, libxcursor1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, qt6-qpa-plugins, libqt6svg6, libcups2, libcanberra0")
+# The cues are played through a PulseAudio server (libcanberra's backend for it brings in
+# PulseAudio or PipeWire's stand-in); the X11 plugin opens libXcursor if present, for the
+# desktop's mouse pointer theme.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, libxcursor1")
 
 include(CPack)

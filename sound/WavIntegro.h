@@ -5,8 +5,8 @@
 namespace gridolo {
 
 // True when the file is a regular file holding a RIFF/WAVE with a format chunk and a non-empty data
-// chunk that the file holds in full. QSoundEffect never reports an error for other files: it stays
-// loading for ever, silent. Encodings it cannot play it does report, so those are left to it.
+// chunk that the file holds in full. The player reads other files as far as they go without a
+// word; encodings it cannot play it does report, so those are left to it.
 bool wavIntegro(const std::filesystem::path& file);
 
 } // namespace gridolo

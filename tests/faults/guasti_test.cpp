@@ -2,16 +2,15 @@
 #include "CartellaProgramma.h"
 #include "FinestraDiProva.h"
 #include "PagineStampate.h"
-#include "RiproduttoreQt.h"
+#include "RiproduttoreCanberra.h"
+#include "ServerAudio.h"
 #include "StampantePredefinita.h"
 #include "UndiciCue.h"
 
-#include <QAudioDevice>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -186,7 +185,7 @@ class CueGuasti : public Partita, public ::testing::WithParamInterface<GuastoAud
 TEST_P(CueGuasti, IlGiocoVaAvantiEIlPunteggioResta) {
     QTemporaryDir programma;
     GetParam().prepara(percorso(programma));
-    RiproduttoreQt riproduttore;
+    RiproduttoreCanberra riproduttore;
     StampanteFinta stampante;
     gioca(percorso(programma), riproduttore, stampante, Stampa::Riesce);
 }
@@ -238,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(GuastiStampa, StampaGuasta, ::testing::ValuesIn(guastiS
 
 // These two need the process started in the broken setting: ctest does that for them.
 TEST_F(Partita, DISABLED_SenzaServerAudio) {
-    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty()) << "a sound server answers";
-    RiproduttoreQt riproduttore;
+    ASSERT_FALSE(serverAudioRisponde()) << "a sound server answers";
+    RiproduttoreCanberra riproduttore;
     StampanteFinta stampante;
     gioca(cartellaProgramma(), riproduttore, stampante, Stampa::Riesce);
 }
@@ -250,7 +249,7 @@ TEST_F(Partita, DISABLED_CartellaDelProgrammaInSolaLettura) {
     if (!pagine_) {
         GTEST_SKIP() << "No test print queue (GRIDOLO_TEST_PDF_DIR unset)";
     }
-    RiproduttoreQt riproduttore;
+    RiproduttoreCanberra riproduttore;
     StampantePredefinita stampante;
     gioca(cartellaProgramma(), riproduttore, stampante, Stampa::Pagina);
 }

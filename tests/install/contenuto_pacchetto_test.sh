@@ -45,7 +45,7 @@ done
 
 # What Qt loads at run time is invisible to dpkg-shlibdeps and must be named by hand.
 dipendenze=$(dpkg-deb --field "$lavoro/gridolo.deb" Depends)
-for pacchetto in libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins fonts-liberation2; do
+for pacchetto in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 libcups2 libcanberra0; do
   grep -Eq "(^|, )$pacchetto( |,|$)" <<<"$dipendenze" || sbaglio "Depends lacks $pacchetto"
 done
 apt-get install --simulate --no-install-recommends "$lavoro/gridolo.deb" >"$lavoro/apt.log" 2>&1 ||

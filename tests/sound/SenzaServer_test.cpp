@@ -1,12 +1,11 @@
 // Run with PULSE_SERVER naming no server: the cues must stay harmless.
 #include "CartellaProgramma.h"
 #include "Modulo1.h"
-#include "RiproduttoreQt.h"
+#include "RiproduttoreCanberra.h"
+#include "ServerAudio.h"
 #include "UndiciCue.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,10 +20,9 @@ void contaMessaggi(QtMsgType, const QMessageLogContext&, const QString&) {
 
 TEST(SenzaServer, OgniCueTornaSubitoSenzaRumoreSullaConsole) {
     qInstallMessageHandler(contaMessaggi);
-    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty())
-        << "a sound output is reachable; this test expects none";
+    ASSERT_FALSE(test::serverAudioRisponde()) << "a sound server answers; this test expects none";
 
-    RiproduttoreQt riproduttore;
+    RiproduttoreCanberra riproduttore;
     Modulo1 modulo(riproduttore, cartellaProgramma());
     Modulo1 senzaSuoni(riproduttore, "/nessuna/cartella");
     QElapsedTimer orologio;

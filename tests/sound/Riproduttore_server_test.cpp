@@ -2,7 +2,7 @@
 #include "AscoltoMonitor.h"
 #include "CartellaProgramma.h"
 #include "Modulo1.h"
-#include "RiproduttoreQt.h"
+#include "RiproduttoreCanberra.h"
 #include "Suono.h"
 #include "UndiciCue.h"
 
@@ -59,7 +59,7 @@ protected:
     }
 
     QString sink_;
-    RiproduttoreQt riproduttore_;
+    RiproduttoreCanberra riproduttore_;
 };
 
 class OgniCue : public SulServer, public ::testing::WithParamInterface<test::Cue> {};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Riproduttore.h"
+
+#include <cstdint>
+#include <string>
+
+struct ca_context;
+
+namespace gridolo {
+
+// Plays the cues through libcanberra on the PulseAudio server, one stream at a time, so a
+// new cue cuts off the old one. The library, loaded on the first cue, and the connection
+// to the server are made then, not at start-up; a lost connection is made anew at the
+// next cue.
+class RiproduttoreCanberra final : public Riproduttore {
+public:
+    RiproduttoreCanberra() = default;
+    ~RiproduttoreCanberra() override;
+    RiproduttoreCanberra(const RiproduttoreCanberra&) = delete;
+    RiproduttoreCanberra& operator=(const RiproduttoreCanberra&) = delete;
+
+    void riproduci(const std::filesystem::path& wav) override;
+    void riproduciAvviso() override;
+
+private:
+    // False when the file could not be played.
+    bool suona(const std::string& file);
+    ca_context* contesto();
+    void chiudi();
+
+    ca_context* contesto_ = nullptr;
+};
+
+} // namespace gridolo
