@@ -4,6 +4,7 @@
 #include "Modulo1.h"
 #include "RiproduttoreCanberra.h"
 #include "StampantePredefinita.h"
+#include "StileFinestra.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
     // Lets desktop shells match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GRIDOLO_ID));
+    QApplication::setStyle(new gridolo::StileFinestra);
 
     gridolo::FonteOrologio fonte;
     gridolo::RiproduttoreCanberra riproduttore;

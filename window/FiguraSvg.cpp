@@ -1,13 +1,41 @@
 #include "FiguraSvg.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 
 namespace gridolo {
 
-FiguraSvg::FiguraSvg(const QString& percorso) : figura_(percorso) {}
+namespace {
+
+QSize pixelDi(const QSize& dimensione, qreal rapportoPixel) {
+    return (QSizeF(dimensione) * rapportoPixel).toSize();
+}
+
+QImage copiaDi(QSvgRenderer& figura, const QSize& dimensione, qreal rapportoPixel) {
+    QImage copia(pixelDi(dimensione, rapportoPixel), QImage::Format_ARGB32_Premultiplied);
+    copia.setDevicePixelRatio(rapportoPixel);
+    copia.fill(Qt::transparent);
+    QPainter suCopia(&copia);
+    figura.render(&suCopia, QRectF(QPointF(0, 0), dimensione));
+    return copia;
+}
+
+} // namespace
+
+FiguraSvg::FiguraSvg(const QString& percorso) : percorso_(percorso), figura_(percorso) {}
 
 QSize FiguraSvg::dimensione() const {
     return figura_.defaultSize();
+}
+
+void FiguraSvg::prepara(const QSize& dimensione, qreal rapportoPixel) {
+    // The thread reads its own renderer: this one stays with the widget's thread.
+    inPreparazione_ = std::async(std::launch::async, [percorso = percorso_, dimensione,
+                                                      rapportoPixel] {
+        QSvgRenderer figura(percorso);
+        return copiaDi(figura, dimensione, rapportoPixel);
+    });
 }
 
 void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixel) {
@@ -15,15 +43,23 @@ void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixe
         figura_.render(&pittore, dove);
         return;
     }
-    const QSize pixel = (QSizeF(dove.size()) * rapportoPixel).toSize();
-    if (copia_.size() != pixel || copia_.devicePixelRatio() != rapportoPixel) {
-        copia_ = QPixmap(pixel);
-        copia_.setDevicePixelRatio(rapportoPixel);
-        copia_.fill(Qt::transparent);
-        QPainter suCopia(&copia_);
-        figura_.render(&suCopia, QRectF(QPointF(0, 0), dove.size()));
+    if (inPreparazione_.valid()) {
+        copia_ = inPreparazione_.get();
     }
-    pittore.drawPixmap(dove.topLeft(), copia_);
+    if (copia_.size() != pixelDi(dove.size(), rapportoPixel) ||
+        copia_.devicePixelRatio() != rapportoPixel) {
+        copia_ = copiaDi(figura_, dove.size(), rapportoPixel);
+    }
+    pittore.drawImage(dove.topLeft(), copia_);
+}
+
+QIcon iconaSvg(const QString& percorso) {
+    QSvgRenderer figura(percorso);
+    QIcon icona;
+    for (const int lato : {16, 32, 64, 128}) {
+        icona.addPixmap(QPixmap::fromImage(copiaDi(figura, QSize(lato, lato), 1)));
+    }
+    return icona;
 }
 
 } // namespace gridolo

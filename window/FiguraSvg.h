@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QSvgRenderer>
+#include <future>
 
+class QIcon;
 class QPainter;
 
 namespace gridolo {
 
-// A vector picture that a widget shows on every paint. Drawn once into a pixmap at the
+// A vector picture that a widget shows on every paint. Drawn once into an image at the
 // widget's size and pixel ratio, so a paint on screen is a copy; any other painter (a
 // scaled one, as when printing) gets the vector picture itself.
 class FiguraSvg {
@@ -15,11 +17,20 @@ public:
     explicit FiguraSvg(const QString& percorso);
 
     QSize dimensione() const;
+    // Starts drawing the copy for this size on another thread, so that the first paint,
+    // on the start-up path, finds it ready.
+    void prepara(const QSize& dimensione, qreal rapportoPixel);
     void disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixel);
 
 private:
+    QString percorso_;
     QSvgRenderer figura_;
-    QPixmap copia_;
+    QImage copia_;
+    std::future<QImage> inPreparazione_;
 };
+
+// The picture drawn at the usual window icon sizes. Qt's own SVG icon would load its icon
+// plugin and draw every size on the start-up path.
+QIcon iconaSvg(const QString& percorso);
 
 } // namespace gridolo

@@ -3,6 +3,7 @@
 #include "Accessibilita.h"
 #include "CostruzioneControlli.h"
 #include "Etichetta.h"
+#include "FiguraSvg.h"
 #include "Immagine.h"
 #include "LetturaNumero.h"
 #include "PulsanteImmagine.h"
@@ -35,7 +36,7 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     const DescrizioneForm& form = descrizioneForm1();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(form.titolo));
-    setWindowIcon(QIcon(QString::fromLatin1(form.icona)));
+    setWindowIcon(iconaSvg(QString::fromLatin1(form.icona)));
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("areaClient"));

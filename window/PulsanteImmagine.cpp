@@ -6,7 +6,9 @@
 namespace gridolo {
 
 PulsanteImmagine::PulsanteImmagine(const QString& immagine, QWidget* parent)
-    : QAbstractButton(parent), immagine_(immagine) {}
+    : QAbstractButton(parent), immagine_(immagine) {
+    immagine_.prepara(dimensioneImmagine(), devicePixelRatioF());
+}
 
 QSize PulsanteImmagine::dimensioneImmagine() const {
     return immagine_.dimensione();

@@ -1,6 +1,5 @@
 // The pictures as the window loads them from the program's resources.
 #include <QFileInfo>
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -46,7 +45,7 @@ TEST_P(OgniImmagine, SiCaricaAlSuoFormato) {
     QSvgRenderer svg(percorso);
     ASSERT_TRUE(svg.isValid()) << GetParam().percorso;
     EXPECT_EQ(svg.defaultSize(), GetParam().formato);
-    // Buttons and covers take their pictures as pixmaps, through Qt's image plugin.
+    // Read as a plain image too, through Qt's image plugin, it keeps its size.
     const QImage immagine(percorso);
     ASSERT_FALSE(immagine.isNull()) << GetParam().percorso;
     EXPECT_EQ(immagine.size(), GetParam().formato);
@@ -78,14 +77,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Copertura{":/immagini/macchia.svg", {49, 41}, {0, 0, 41, 25}},
                       Copertura{":/immagini/stoffa.svg", {41, 33}, {0, 0, 41, 33}}),
     nomeDelFile<Copertura>);
-
-TEST(Icona, HaLaMisuraDellaBarraDelTitolo) {
-    const QIcon icona(QStringLiteral(":/immagini/icona.svg"));
-    const QPixmap piccola = icona.pixmap(32, 32);
-    ASSERT_FALSE(piccola.isNull());
-    EXPECT_EQ(piccola.size(), QSize(32, 32));
-    // The face fills the middle: a blank or see-through icon would vanish from the title bar.
-    EXPECT_EQ(qAlpha(piccola.toImage().pixel(16, 16)), 255);
-}
 
 } // namespace

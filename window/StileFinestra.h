@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace gridolo {
+
+// The desktop's own style, but for the picture of the menu bar's overflow button: Qt
+// reads it from an image file as each menu bar is built, and reading an image file loads
+// every image plugin, all on the start-up path. This style reads it when first drawn,
+// which is never while the menu fits.
+class StileFinestra final : public QProxyStyle {
+    Q_OBJECT
+public:
+    QIcon standardIcon(StandardPixmap figura, const QStyleOption* opzione,
+                       const QWidget* widget) const override;
+};
+
+} // namespace gridolo
