@@ -45,6 +45,9 @@ awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
   -v p1="$(valore picco_kib_1000 <<<"$memoria")" -v p2="$(valore picco_kib_10000 <<<"$memoria")" \
   -v r1="$(valore residente_kib_1000 <<<"$memoria")" \
   -v r2="$(valore residente_kib_10000 <<<"$memoria")" -v pn="$picco_nudo" \
+  -v rm="$(valore residente_kib_5000 <<<"$memoria")" \
+  -v h1="$(valore heap_kib_1000 <<<"$memoria")" -v h2="$(valore heap_kib_10000 <<<"$memoria")" \
+  -v hm="$(valore heap_kib_5000 <<<"$memoria")" \
   -v n50="$(valore nuovo_p50_ms <<<"$risposta")" -v n99="$(valore nuovo_p99_ms <<<"$risposta")" \
   -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" '
 function riga(cosa, gioco, nudo, rapporto, obiettivo, esito) {
@@ -61,6 +64,9 @@ BEGIN {
        sprintf("%.1f", pn / 1024), sprintf("%.2f", p1 / pn), "<= 1.3x", ok(p1 / pn <= 1.3))
   riga("peak growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", p2 - p1), "", "", "none", ok(p2 <= p1))
   riga("resident growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", r2 - r1), "", "", "none", ok(r2 <= r1))
+  riga("resident growth, turn 5,000 to 10,000 (KiB)", sprintf("%+d", r2 - rm), "", "", "", "")
+  riga("heap in use growth, turn 1,000 to 10,000 (KiB)", sprintf("%+.1f", h2 - h1), "", "", "none", ok(h2 <= h1))
+  riga("heap in use growth, turn 5,000 to 10,000 (KiB)", sprintf("%+.1f", h2 - hm), "", "", "", "")
   riga("nuovo click to repainted board, p50 (ms)", sprintf("%.2f", n50), "", "", "", "")
   riga("nuovo click to repainted board, p99 (ms)", sprintf("%.2f", n99), "", "", "< 16", ok(n99 < 16))
   riga("INVIO click to feedback text, p50 (ms)", sprintf("%.2f", i50), "", "", "", "")

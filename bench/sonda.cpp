@@ -2,7 +2,7 @@
 // change to it. GRIDOLO_SONDA chooses what:
 //   avvio     time from GRIDOLO_T0 (the epoch time, in seconds, just before the program was
 //             started) to the end of the first painted frame of the maximized window
-//   memoria   resident memory after 1,000 and after 10,000 turns (only the peak, for a
+//   memoria   resident and heap memory after 1,000, 5,000 and 10,000 turns (only the peak, for a
 //             program that has no game)
 //   risposta  click on nuovo to the repainted board and INVIO to the feedback text
 // Prints "name value" lines, then quits the program.
@@ -14,15 +14,18 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <vector>
 
 namespace {
 
-constexpr int turniPrimaMisura = 1000;
-constexpr int turniSecondaMisura = 10000;
+// Memory is read after these turns; the middle one tells a warm-up from a steady growth.
+constexpr std::array turniMisurati{1000, 5000, 10000};
 constexpr int clicRisposta = 1000;
 
 void riporta(const char* nome, double valore) {
@@ -43,6 +46,30 @@ double statoKiB(const char* campo) {
         }
     }
     return -1;
+}
+
+// Bytes the program holds on the heap, over every malloc arena (the sound server's thread
+// has its own): what the system gave the arenas, less their free chunks, plus big blocks.
+double heapKiB() {
+    char* testo = nullptr;
+    std::size_t lunghezza = 0;
+    FILE* flusso = open_memstream(&testo, &lunghezza);
+    if (flusso == nullptr || malloc_info(0, flusso) != 0) {
+        return -1;
+    }
+    std::fclose(flusso);
+    // The totals over all arenas follow the last arena.
+    const QByteArray xml(testo, static_cast<qsizetype>(lunghezza));
+    std::free(testo);
+    const QByteArray totali = xml.mid(xml.lastIndexOf("</heap>"));
+    const auto misura = [&totali](const QByteArray& tag) {
+        const qsizetype inizio = totali.indexOf(tag);
+        const qsizetype valore = totali.indexOf("size=\"", inizio) + 6;
+        return inizio < 0 ? 0.0 : totali.mid(valore, totali.indexOf('"', valore) - valore).toDouble();
+    };
+    return (misura("<system type=\"current\"") - misura("<total type=\"fast\"") -
+            misura("<total type=\"rest\"") + misura("<total type=\"mmap\"")) /
+           1024;
 }
 
 int fili() {
@@ -126,12 +153,13 @@ private:
             riporta("picco_kib", statoKiB("VmHWM"));
             return;
         }
-        for (int t = 1; t <= turniSecondaMisura; ++t) {
+        for (int t = 1; t <= turniMisurati.back(); ++t) {
             turno(*nuovo, *invio, *numero);
-            if (t == turniPrimaMisura || t == turniSecondaMisura) {
+            if (std::find(turniMisurati.begin(), turniMisurati.end(), t) != turniMisurati.end()) {
                 const std::string quando = std::to_string(t);
                 riporta(("picco_kib_" + quando).c_str(), statoKiB("VmHWM"));
                 riporta(("residente_kib_" + quando).c_str(), statoKiB("VmRSS"));
+                riporta(("heap_kib_" + quando).c_str(), heapKiB());
             }
         }
     }
