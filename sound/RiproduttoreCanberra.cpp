@@ -1,9 +1,9 @@
 #include "RiproduttoreCanberra.h"
 
+#include "LibreriaAlBisogno.h"
 #include "WavIntegro.h"
 
 #include <QFile>
-#include <QLibrary>
 #include <canberra.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,26 +26,22 @@ struct Canberra {
     decltype(&ca_context_cancel) cancel = nullptr;
     decltype(&ca_context_play) play = nullptr;
 
-    bool pronta() const {
-        return create && setDriver && changeProps && open && destroy && cancel && play;
-    }
+    // All of them or none, as canberra() gives them.
+    bool pronta() const { return create != nullptr; }
 };
 
 const Canberra& canberra() {
     static const Canberra libreria = [] {
-        QLibrary so(QStringLiteral("canberra"), 0);
-        const auto simbolo = [&so]<typename F>(F& funzione, const char* nome) {
-            funzione = reinterpret_cast<F>(so.resolve(nome));
-        };
         Canberra c;
-        simbolo(c.create, "ca_context_create");
-        simbolo(c.setDriver, "ca_context_set_driver");
-        simbolo(c.changeProps, "ca_context_change_props");
-        simbolo(c.open, "ca_context_open");
-        simbolo(c.destroy, "ca_context_destroy");
-        simbolo(c.cancel, "ca_context_cancel");
-        simbolo(c.play, "ca_context_play");
-        return c.pronta() ? c : Canberra{};
+        LibreriaAlBisogno so("canberra", 0);
+        so.risolvi(c.create, "ca_context_create")
+            .risolvi(c.setDriver, "ca_context_set_driver")
+            .risolvi(c.changeProps, "ca_context_change_props")
+            .risolvi(c.open, "ca_context_open")
+            .risolvi(c.destroy, "ca_context_destroy")
+            .risolvi(c.cancel, "ca_context_cancel")
+            .risolvi(c.play, "ca_context_play");
+        return so.tutte() ? c : Canberra{};
     }();
     return libreria;
 }

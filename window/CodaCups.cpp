@@ -1,7 +1,8 @@
 #include "CodaCups.h"
 
+#include "LibreriaAlBisogno.h"
+
 #include <QByteArray>
-#include <QLibrary>
 #include <cups/cups.h>
 
 namespace gridolo {
@@ -18,22 +19,20 @@ struct ClienteCups {
     decltype(&cupsGetJobs2) getJobs2 = nullptr;
     decltype(&cupsFreeJobs) freeJobs = nullptr;
 
-    bool pronto() const { return getNamedDest && getOption && freeDests && getJobs2 && freeJobs; }
+    // All of them or none, as cups() gives them.
+    bool pronto() const { return getNamedDest != nullptr; }
 };
 
 const ClienteCups& cups() {
     static const ClienteCups cliente = [] {
-        QLibrary libreria(QStringLiteral("cups"), 2);
-        const auto simbolo = [&libreria]<typename F>(F& funzione, const char* nome) {
-            funzione = reinterpret_cast<F>(libreria.resolve(nome));
-        };
         ClienteCups c;
-        simbolo(c.getNamedDest, "cupsGetNamedDest");
-        simbolo(c.getOption, "cupsGetOption");
-        simbolo(c.freeDests, "cupsFreeDests");
-        simbolo(c.getJobs2, "cupsGetJobs2");
-        simbolo(c.freeJobs, "cupsFreeJobs");
-        return c.pronto() ? c : ClienteCups{};
+        LibreriaAlBisogno so("cups", 2);
+        so.risolvi(c.getNamedDest, "cupsGetNamedDest")
+            .risolvi(c.getOption, "cupsGetOption")
+            .risolvi(c.freeDests, "cupsFreeDests")
+            .risolvi(c.getJobs2, "cupsGetJobs2")
+            .risolvi(c.freeJobs, "cupsFreeJobs");
+        return so.tutte() ? c : ClienteCups{};
     }();
     return cliente;
 }
