@@ -99,9 +99,11 @@ bool RiproduttoreCanberra::suona(const std::string& file) {
     }
     const Canberra& ca = canberra();
     ca.cancel(c, idCue);
-    // Never from the server's sample cache: the file is read afresh at every cue.
-    const int esito = ca.play(c, idCue, CA_PROP_MEDIA_FILENAME, file.c_str(),
-                              CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    // Never from the server's sample cache: the file is read afresh at every cue. A game's
+    // sounds, not the desktop's: the volume for alerts, often low or muted, is not theirs.
+    const int esito =
+        ca.play(c, idCue, CA_PROP_MEDIA_FILENAME, file.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                "never", CA_PROP_MEDIA_ROLE, "game", nullptr);
     if (connessionePersa(esito)) {
         chiudi();
         return true;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -150,6 +151,23 @@ TEST_F(SulServer, UnCueNuovoInterrompeQuelloCheSuona) {
     // Mixed rather than cut off, the two would last as long as the long one alone.
     EXPECT_LT(interrotto.durata(), solo.durata() - 0.5);
     EXPECT_GT(interrotto.durata(), 0.15);
+}
+
+// The server's volume control lists the cue under the game's name, with the games' volume
+// rather than the desktop's alerts'.
+TEST_F(SulServer, IlCueSiPresentaComeSuonoDelGioco) {
+    QTemporaryDir cartella;
+    const QString lungo = cartella.filePath(QStringLiteral("lungo.wav"));
+    ASSERT_TRUE(test::scriviWav(lungo, test::tono(1.4, 440)));
+    riproduttore_.riproduci(QDir(lungo).filesystemPath());
+
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    ASSERT_TRUE(pactl.waitForFinished(5000));
+    const QString flussi = QString::fromUtf8(pactl.readAllStandardOutput());
+    EXPECT_TRUE(flussi.contains(QStringLiteral("application.name = \"Gridolo\"")))
+        << flussi.toStdString();
+    EXPECT_TRUE(flussi.contains(QStringLiteral("media.role = \"game\""))) << flussi.toStdString();
 }
 
 TEST_F(SulServer, IlFileSiCercaDiNuovoAOgniChiamata) {
