@@ -6,6 +6,8 @@
 //             program that has no game)
 //   risposta  click on nuovo to the repainted board and INVIO to the feedback text
 // Prints "name value" lines, then quits the program.
+#include "heap_vivo.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,9 +19,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -46,30 +46,6 @@ double statoKiB(const char* campo) {
         }
     }
     return -1;
-}
-
-// Bytes the program holds on the heap, over every malloc arena (the sound server's thread
-// has its own): what the system gave the arenas, less their free chunks, plus big blocks.
-double heapKiB() {
-    char* testo = nullptr;
-    std::size_t lunghezza = 0;
-    FILE* flusso = open_memstream(&testo, &lunghezza);
-    if (flusso == nullptr || malloc_info(0, flusso) != 0) {
-        return -1;
-    }
-    std::fclose(flusso);
-    // The totals over all arenas follow the last arena.
-    const QByteArray xml(testo, static_cast<qsizetype>(lunghezza));
-    std::free(testo);
-    const QByteArray totali = xml.mid(xml.lastIndexOf("</heap>"));
-    const auto misura = [&totali](const QByteArray& tag) {
-        const qsizetype inizio = totali.indexOf(tag);
-        const qsizetype valore = totali.indexOf("size=\"", inizio) + 6;
-        return inizio < 0 ? 0.0 : totali.mid(valore, totali.indexOf('"', valore) - valore).toDouble();
-    };
-    return (misura("<system type=\"current\"") - misura("<total type=\"fast\"") -
-            misura("<total type=\"rest\"") + misura("<total type=\"mmap\"")) /
-           1024;
 }
 
 int fili() {
@@ -159,7 +135,7 @@ private:
                 const std::string quando = std::to_string(t);
                 riporta(("picco_kib_" + quando).c_str(), statoKiB("VmHWM"));
                 riporta(("residente_kib_" + quando).c_str(), statoKiB("VmRSS"));
-                riporta(("heap_kib_" + quando).c_str(), heapKiB());
+                riporta(("heap_kib_" + quando).c_str(), static_cast<double>(heapVivo()) / 1024);
             }
         }
     }

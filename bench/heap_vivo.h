@@ -1,0 +1,4 @@
+#pragma once
+
+// Bytes held on the heap by the whole process at this moment.
+long long heapVivo();
