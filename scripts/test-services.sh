@@ -25,7 +25,7 @@ start_pulse() {
   export XDG_RUNTIME_DIR="$cartella_servizi/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    -L module-native-protocol-unix \
+    -L module-native-protocol-unix -L module-cli-protocol-unix \
     -L "module-null-sink sink_name=test_sink norewinds=1" >"$cartella_servizi/pulse.log" 2>&1 &
   pids_servizi+=($!)
   aspetta 10 pactl info || { echo "PulseAudio did not start" >&2; return 1; }

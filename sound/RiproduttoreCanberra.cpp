@@ -68,12 +68,6 @@ const std::string& fileAvviso() {
     return file;
 }
 
-// The connection is gone: only a new context can play again.
-bool connessionePersa(int errore) {
-    return errore == CA_ERROR_STATE || errore == CA_ERROR_DISCONNECTED ||
-           errore == CA_ERROR_NOTAVAILABLE || errore == CA_ERROR_NODRIVER;
-}
-
 } // namespace
 
 RiproduttoreCanberra::~RiproduttoreCanberra() {
@@ -101,14 +95,8 @@ bool RiproduttoreCanberra::suona(const std::string& file) {
     ca.cancel(c, idCue);
     // Never from the server's sample cache: the file is read afresh at every cue. A game's
     // sounds, not the desktop's: the volume for alerts, often low or muted, is not theirs.
-    const int esito =
-        ca.play(c, idCue, CA_PROP_MEDIA_FILENAME, file.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL,
-                "never", CA_PROP_MEDIA_ROLE, "game", nullptr);
-    if (connessionePersa(esito)) {
-        chiudi();
-        return true;
-    }
-    return esito == CA_SUCCESS;
+    return ca.play(c, idCue, CA_PROP_MEDIA_FILENAME, file.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                   "never", CA_PROP_MEDIA_ROLE, "game", nullptr) == CA_SUCCESS;
 }
 
 ca_context* RiproduttoreCanberra::contesto() {

@@ -11,8 +11,8 @@ namespace gridolo {
 
 // Plays the cues through libcanberra on the PulseAudio server, one stream at a time, so a
 // new cue cuts off the old one. The library, loaded on the first cue, and the connection
-// to the server are made then, not at start-up; a lost connection is made anew at the
-// next cue.
+// to the server are made then, not at start-up. A server that is not there is looked for
+// again at the next cue; one that restarts, the library reconnects to by itself.
 class RiproduttoreCanberra final : public Riproduttore {
 public:
     RiproduttoreCanberra() = default;
