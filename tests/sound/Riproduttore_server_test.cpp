@@ -3,20 +3,16 @@
 #include "CartellaProgramma.h"
 #include "Modulo1.h"
 #include "RiproduttoreCanberra.h"
+#include "ServerAudio.h"
 #include "Suono.h"
 #include "UndiciCue.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace gridolo {
 namespace {
@@ -79,30 +75,6 @@ TEST_P(OgniCue, ArrivaAlSinkIntero) {
 
 INSTANTIATE_TEST_SUITE_P(Cue, OgniCue, ::testing::ValuesIn(test::undiciCue),
                          [](const auto& info) { return info.param.nome; });
-
-// One line to the server's command socket, as its own console would send it.
-bool comandoAlServer(const std::string& riga) {
-    const std::string presa = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString() + "/pulse/cli";
-    sockaddr_un indirizzo{};
-    indirizzo.sun_family = AF_UNIX;
-    if (presa.size() >= sizeof(indirizzo.sun_path)) {
-        return false;
-    }
-    presa.copy(indirizzo.sun_path, presa.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const std::string testo = riga + "\n";
-    const bool scritto =
-        fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) == 0 &&
-        write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
-    if (fd >= 0) {
-        shutdown(fd, SHUT_WR);
-        char risposta[256];
-        while (read(fd, risposta, sizeof risposta) > 0) { // the server is done when it closes
-        }
-        close(fd);
-    }
-    return scritto;
-}
 
 // A program directory whose legno.wav is prepared by each case.
 struct Guasto {
@@ -189,10 +161,10 @@ TEST_F(SulServer, IlCueSiPresentaComeSuonoDelGioco) {
     ASSERT_TRUE(test::scriviWav(lungo, test::tono(1.4, 440)));
     riproduttore_.riproduci(QDir(lungo).filesystemPath());
 
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    ASSERT_TRUE(pactl.waitForFinished(5000));
-    const QString flussi = QString::fromUtf8(pactl.readAllStandardOutput());
+    const std::optional<QString> elenco =
+        test::pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    ASSERT_TRUE(elenco) << "pactl does not answer";
+    const QString& flussi = *elenco;
     EXPECT_TRUE(flussi.contains(QStringLiteral("application.name = \"Gridolo\"")))
         << flussi.toStdString();
     EXPECT_TRUE(flussi.contains(QStringLiteral("media.role = \"game\""))) << flussi.toStdString();
@@ -205,16 +177,16 @@ TEST_F(SulServer, UnaConnessionePersaSiRifaAlCueDopo) {
     const Tratto atteso = trattoDelFile(qtPercorso(legno));
     trattoRegistrato([&] { riproduttore_.riproduci(legno); });
 
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("clients")});
-    ASSERT_TRUE(pactl.waitForFinished(5000));
+    const std::optional<QString> elenco =
+        test::pactl({QStringLiteral("list"), QStringLiteral("clients")});
+    ASSERT_TRUE(elenco) << "pactl does not answer";
+    const QString& clienti = *elenco;
     // "Client #12" heads the block that names the game.
-    const QString clienti = QString::fromUtf8(pactl.readAllStandardOutput());
     const qsizetype nome = clienti.indexOf(QStringLiteral("application.name = \"Gridolo\""));
     ASSERT_GE(nome, 0) << clienti.toStdString();
     const qsizetype blocco = clienti.lastIndexOf(QStringLiteral("Client #"), nome);
     const QString indice = clienti.mid(blocco + 8).section(u'\n', 0, 0).trimmed();
-    ASSERT_TRUE(comandoAlServer("kill-client " + indice.toStdString()));
+    ASSERT_TRUE(test::comandoAlServer("kill-client " + indice.toStdString()));
     QTest::qWait(200);
 
     const Tratto sentito = trattoRegistrato([&] { riproduttore_.riproduci(legno); });
