@@ -1,10 +1,10 @@
-#include "CartellaProgramma.h"
-#include "FonteCasuale.h"
-#include "Form1.h"
-#include "Modulo1.h"
-#include "RiproduttoreCanberra.h"
-#include "StampantePredefinita.h"
-#include "StileFinestra.h"
+#include "engine/FonteCasuale.h"
+#include "print/StampantePredefinita.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/Modulo1.h"
+#include "sound/RiproduttoreCanberra.h"
+#include "window/Form1.h"
+#include "window/StileFinestra.h"
 
 #include <QApplication>
 

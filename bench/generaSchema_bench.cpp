@@ -1,7 +1,8 @@
+
 // Boards per second from the real clock-seeded source, against a straightforward
 // generator that scans every failed attempt on to a centre of 100.
-#include "PassiGeneratore.h"
-#include "Schema.h"
+#include "engine/PassiGeneratore.h"
+#include "engine/Schema.h"
 
 #include <benchmark/benchmark.h>
 

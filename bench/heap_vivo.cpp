@@ -1,7 +1,8 @@
+
 // The bytes the program holds on the heap right now, for the memory probe. Preloaded with
 // it, these stand in for malloc and its kin: each forwards to the C library and keeps the
 // tally, so the figure is exact where resident memory moves by whole pages.
-#include "heap_vivo.h"
+#include "bench/heap_vivo.h"
 
 #include <atomic>
 #include <cerrno>

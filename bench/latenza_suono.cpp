@@ -1,10 +1,11 @@
+
 // Cue latency on a real sound server: from the call to the first audible sample that reaches
 // the sink's monitor. Also what the playback layer costs the program's start-up and each call.
 // Needs GRIDOLO_TEST_SINK (a PulseAudio sink that is the default one), as scripts/test.sh sets.
-#include "AscoltoMonitor.h"
-#include "CartellaProgramma.h"
-#include "Modulo1.h"
-#include "RiproduttoreCanberra.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/Modulo1.h"
+#include "sound/RiproduttoreCanberra.h"
+#include "tests/sound/AscoltoMonitor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,12 @@
+
 // Resident memory of the playback layer over many cues on a real sound server: the game's
 // cues in turn, each given a moment to sound before the next cuts it off. Like the window's
 // memory probe it never returns to the event loop between cues, so objects Qt deletes
 // later pile up as they would there.
 // usage: bench_memoria_suono [CUES, default 4000] [MS BETWEEN CUES, default 1]
-#include "CartellaProgramma.h"
-#include "Modulo1.h"
-#include "RiproduttoreCanberra.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/Modulo1.h"
+#include "sound/RiproduttoreCanberra.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

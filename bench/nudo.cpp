@@ -1,3 +1,4 @@
+
 // The yardstick for the game's start-up and memory: a bare Qt Widgets program with one
 // label, opened maximized.
 #include <QApplication>

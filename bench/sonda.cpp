@@ -1,3 +1,4 @@
+
 // Preloaded into a Qt Widgets program (LD_PRELOAD), measures it from inside without any
 // change to it. GRIDOLO_SONDA chooses what:
 //   avvio     time from GRIDOLO_T0 (the epoch time, in seconds, just before the program was
@@ -6,7 +7,7 @@
 //             program that has no game)
 //   risposta  click on nuovo to the repainted board and INVIO to the feedback text
 // Prints "name value" lines, then quits the program.
-#include "heap_vivo.h"
+#include "bench/heap_vivo.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "FonteCasuale.h"
+#include "engine/FonteCasuale.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Schema.h"
+#include "engine/Schema.h"
 
 namespace gridolo {
 

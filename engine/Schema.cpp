@@ -1,6 +1,6 @@
-#include "Schema.h"
+#include "engine/Schema.h"
 
-#include "PassiGeneratore.h"
+#include "engine/PassiGeneratore.h"
 
 namespace gridolo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FonteCasuale.h"
-#include "Tabella.h"
+#include "engine/FonteCasuale.h"
+#include "engine/Tabella.h"
 
 #include <cstdint>
 #include <string>

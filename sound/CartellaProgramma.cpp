@@ -1,4 +1,4 @@
-#include "CartellaProgramma.h"
+#include "sound/CartellaProgramma.h"
 
 #include <QCoreApplication>
 #include <QFile>

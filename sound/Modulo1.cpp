@@ -1,4 +1,4 @@
-#include "Modulo1.h"
+#include "sound/Modulo1.h"
 
 #include <string>
 #include <utility>

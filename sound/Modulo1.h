@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Riproduttore.h"
+#include "sound/Riproduttore.h"
 
 #include <filesystem>
 #include <optional>

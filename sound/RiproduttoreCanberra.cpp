@@ -1,7 +1,7 @@
-#include "RiproduttoreCanberra.h"
+#include "sound/RiproduttoreCanberra.h"
 
-#include "LibreriaAlBisogno.h"
-#include "WavIntegro.h"
+#include "common/LibreriaAlBisogno.h"
+#include "sound/WavIntegro.h"
 
 #include <QFile>
 #include <canberra.h>

@@ -1,4 +1,4 @@
-#include "WavIntegro.h"
+#include "sound/WavIntegro.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Accessibilita.h"
+#include "window/Accessibilita.h"
 
-#include "CostruzioneControlli.h"
+#include "window/CostruzioneControlli.h"
 
 #include <QLabel>
 #include <algorithm>

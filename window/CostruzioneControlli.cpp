@@ -1,9 +1,9 @@
-#include "CostruzioneControlli.h"
+#include "window/CostruzioneControlli.h"
 
-#include "Etichetta.h"
-#include "Immagine.h"
-#include "PulsanteImmagine.h"
-#include "TabellaControlli.h"
+#include "window/Etichetta.h"
+#include "window/Immagine.h"
+#include "window/PulsanteImmagine.h"
+#include "window/TabellaControlli.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "Etichetta.h"
+#include "window/Etichetta.h"
 
 namespace gridolo {
 

@@ -1,4 +1,4 @@
-#include "FiguraSvg.h"
+#include "window/FiguraSvg.h"
 
 #include <QIcon>
 #include <QPainter>

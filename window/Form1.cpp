@@ -1,13 +1,13 @@
-#include "Form1.h"
+#include "window/Form1.h"
 
-#include "Accessibilita.h"
-#include "CostruzioneControlli.h"
-#include "Etichetta.h"
-#include "FiguraSvg.h"
-#include "Immagine.h"
-#include "LetturaNumero.h"
-#include "PulsanteImmagine.h"
-#include "TabellaControlli.h"
+#include "window/Accessibilita.h"
+#include "window/CostruzioneControlli.h"
+#include "window/Etichetta.h"
+#include "window/FiguraSvg.h"
+#include "window/Immagine.h"
+#include "window/LetturaNumero.h"
+#include "window/PulsanteImmagine.h"
+#include "window/TabellaControlli.h"
 
 #include <QComboBox>
 #include <QLineEdit>

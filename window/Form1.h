@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Modulo1.h"
-#include "Schema.h"
-#include "Stampante.h"
+#include "engine/Schema.h"
+#include "print/Stampante.h"
+#include "sound/Modulo1.h"
 
 #include <QMainWindow>
 #include <array>

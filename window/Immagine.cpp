@@ -1,4 +1,4 @@
-#include "Immagine.h"
+#include "window/Immagine.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "PulsanteImmagine.h"
+#include "window/PulsanteImmagine.h"
 
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiguraSvg.h"
+#include "window/FiguraSvg.h"
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "StileFinestra.h"
+#include "window/StileFinestra.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "TabellaControlli.h"
+#include "window/TabellaControlli.h"
 
 #include <cmath>
 

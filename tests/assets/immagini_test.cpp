@@ -1,3 +1,4 @@
+
 // The pictures as the window loads them from the program's resources.
 #include <QFileInfo>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "Schema.h"
+#include "engine/Schema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FonteScriptata.h"
-#include "Schema.h"
+#include "engine/Schema.h"
+#include "tests/support/FonteScriptata.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
+
 // The whole game played through a broken part: it keeps running and the score stays.
-#include "CartellaProgramma.h"
-#include "FinestraDiProva.h"
-#include "PagineStampate.h"
-#include "RiproduttoreCanberra.h"
-#include "ServerAudio.h"
-#include "StampantePredefinita.h"
-#include "UndiciCue.h"
+#include "print/StampantePredefinita.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/RiproduttoreCanberra.h"
+#include "tests/print/PagineStampate.h"
+#include "tests/sound/ServerAudio.h"
+#include "tests/sound/UndiciCue.h"
+#include "tests/window/FinestraDiProva.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,7 @@
+
 // The typed-number reader on arbitrary bytes, in the Italian and the C locale: it must
 // never crash or hang, and whatever it reads must be the value rounded half to even.
-#include "LetturaNumero.h"
+#include "window/LetturaNumero.h"
 
 #include <cmath>
 #include <cstddef>

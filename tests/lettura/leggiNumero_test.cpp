@@ -1,4 +1,4 @@
-#include "LetturaNumero.h"
+#include "window/LetturaNumero.h"
 
 #include <gtest/gtest.h>
 #include <optional>

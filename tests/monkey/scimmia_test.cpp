@@ -1,6 +1,7 @@
+
 // The real window driven by random clicks and keystrokes, checked after every action.
-#include "FinestraDiProva.h"
-#include "FonteSeminata.h"
+#include "tests/monkey/FonteSeminata.h"
+#include "tests/window/FinestraDiProva.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "PagineStampate.h"
-#include "StampantePredefinita.h"
+#include "print/StampantePredefinita.h"
+#include "tests/print/PagineStampate.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

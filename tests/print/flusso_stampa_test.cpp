@@ -1,5 +1,5 @@
-#include "FinestraDiProva.h"
-#include "StampantePredefinita.h"
+#include "print/StampantePredefinita.h"
+#include "tests/window/FinestraDiProva.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "PagineStampate.h"
+#include "tests/print/PagineStampate.h"
 
 #include <QDeadlineTimer>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "AscoltoMonitor.h"
+#include "tests/sound/AscoltoMonitor.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Suono.h"
+#include "tests/sound/Suono.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

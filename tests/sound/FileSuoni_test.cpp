@@ -1,8 +1,9 @@
+
 // The cue files the build puts beside the executables.
-#include "CartellaProgramma.h"
-#include "Suono.h"
-#include "UndiciCue.h"
-#include "WavIntegro.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/WavIntegro.h"
+#include "tests/sound/Suono.h"
+#include "tests/sound/UndiciCue.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

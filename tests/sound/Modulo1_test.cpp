@@ -1,5 +1,5 @@
-#include "Modulo1.h"
-#include "UndiciCue.h"
+#include "sound/Modulo1.h"
+#include "tests/sound/UndiciCue.h"
 
 #include <climits>
 #include <gtest/gtest.h>

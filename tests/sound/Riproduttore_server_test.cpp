@@ -1,11 +1,12 @@
+
 // Plays through the real sound server and listens to what reaches the test sink.
-#include "AscoltoMonitor.h"
-#include "CartellaProgramma.h"
-#include "Modulo1.h"
-#include "RiproduttoreCanberra.h"
-#include "ServerAudio.h"
-#include "Suono.h"
-#include "UndiciCue.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/Modulo1.h"
+#include "sound/RiproduttoreCanberra.h"
+#include "tests/sound/AscoltoMonitor.h"
+#include "tests/sound/ServerAudio.h"
+#include "tests/sound/Suono.h"
+#include "tests/sound/UndiciCue.h"
 
 #include <QDir>
 #include <QFile>

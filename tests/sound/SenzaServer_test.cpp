@@ -1,9 +1,10 @@
+
 // Run with PULSE_SERVER naming no server: the cues must stay harmless.
-#include "CartellaProgramma.h"
-#include "Modulo1.h"
-#include "RiproduttoreCanberra.h"
-#include "ServerAudio.h"
-#include "UndiciCue.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/Modulo1.h"
+#include "sound/RiproduttoreCanberra.h"
+#include "tests/sound/ServerAudio.h"
+#include "tests/sound/UndiciCue.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ServerAudio.h"
+#include "tests/sound/ServerAudio.h"
 
 #include <QProcess>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "Suono.h"
+#include "tests/sound/Suono.h"
 
 #include <QAudioFormat>
 #include <QFile>

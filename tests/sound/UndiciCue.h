@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Modulo1.h"
+#include "sound/Modulo1.h"
 
 #include <functional>
 #include <ostream>

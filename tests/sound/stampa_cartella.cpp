@@ -1,5 +1,6 @@
+
 // Prints the program directory as the game finds it, for the symlink test.
-#include "CartellaProgramma.h"
+#include "sound/CartellaProgramma.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FonteCasuale.h"
+#include "engine/FonteCasuale.h"
 
 #include <cstddef>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FonteScriptata.h"
-#include "Form1.h"
-#include "Modulo1.h"
-#include "Riproduttore.h"
-#include "Stampante.h"
+#include "print/Stampante.h"
+#include "sound/Modulo1.h"
+#include "sound/Riproduttore.h"
+#include "tests/support/FonteScriptata.h"
+#include "window/Form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,7 @@
+
 // What building and showing the window loads, in a process of its own.
-#include "FinestraDiProva.h"
-#include "StileFinestra.h"
+#include "tests/window/FinestraDiProva.h"
+#include "window/StileFinestra.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,7 @@
+
 // The window's pictures as drawn on screen, its icon, and the style's stand-in picture.
-#include "FiguraSvg.h"
-#include "StileFinestra.h"
+#include "window/FiguraSvg.h"
+#include "window/StileFinestra.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "FinestraDiProva.h"
-#include "PulsanteImmagine.h"
+#include "tests/window/FinestraDiProva.h"
+#include "window/PulsanteImmagine.h"
 
 #include <QComboBox>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "FinestraDiProva.h"
+#include "tests/window/FinestraDiProva.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "CodaCups.h"
+#include "print/CodaCups.h"
 
-#include "LibreriaAlBisogno.h"
+#include "common/LibreriaAlBisogno.h"
 
 #include <QByteArray>
 #include <cups/cups.h>

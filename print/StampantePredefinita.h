@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Stampante.h"
+#include "print/Stampante.h"
 
 namespace gridolo {
 

@@ -1,6 +1,6 @@
-#include "StampantePredefinita.h"
+#include "print/StampantePredefinita.h"
 
-#include "CodaCups.h"
+#include "print/CodaCups.h"
 
 #include <QPainter>
 #include <QPrinter>
