@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // Boards per second from the real clock-seeded source, against a straightforward
 // generator that scans every failed attempt on to a centre of 100.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // The bytes the program holds on the heap right now, for the memory probe. Preloaded with
 // it, these stand in for malloc and its kin: each forwards to the C library and keeps the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // Cue latency on a real sound server: from the call to the first audible sample that reaches
 // the sink's monitor. Also what the playback layer costs the program's start-up and each call.

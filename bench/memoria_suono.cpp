@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // Resident memory of the playback layer over many cues on a real sound server: the game's
 // cues in turn, each given a moment to sound before the next cuts it off. Like the window's

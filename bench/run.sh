@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and response of the game against a bare Qt Widgets program with one
 # label, built in the same tree and measured in the same run; prints one table.
 # Uses the X server and sound server of DISPLAY if set, otherwise starts its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // Preloaded into a Qt Widgets program (LD_PRELOAD), measures it from inside without any
 // change to it. GRIDOLO_SONDA chooses what:

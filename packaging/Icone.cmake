@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's icon in the hicolor theme: the SVG as it is, and the PNG sizes menus
 # and docks ask for, rendered from it at build time.
 # render-icons.sh draws with rsvg-convert: better missed at configure time than mid-build.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes packaging/screenshot.png from the real window in a turn: covers on the board.
 # A private X server without a window manager keeps the window at its design size.
 # usage: packaging/schermata.sh PROGRAM

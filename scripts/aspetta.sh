@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Waiting helper shared by the test scripts.
 # shellcheck shell=bash
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the cue latency, the playback layer's costs and its memory over many cues on a
 # private sound server.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs with apt whatever Debian packages are missing for the given needs:
 #   build   compiler, CMake, Qt 6, GoogleTest, Google Benchmark, rsvg-convert for the icon sizes,
 #           dpkg-shlibdeps for the Debian package

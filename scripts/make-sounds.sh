@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the cue files (files/sounds) and the built-in alert (sound/risorse) with sox.
 # Soft timbres and gentle envelopes: the players are young children.
 # Output is 16-bit PCM mono at 22050 Hz; sox -R keeps every run byte-identical.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the window icon at the PNG sizes of the hicolor icon theme:
 #   render-icons.sh ICON.svg OUTPUT_DIR NAME   writes OUTPUT_DIR/<N>x<N>/apps/NAME.png
 set -euo pipefail

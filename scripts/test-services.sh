@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Real parts for the tests, sourced by scripts/test.sh. Each start_* exports what the
 # tests need to reach its service and records the pid so stop_services ends exactly it.
 # shellcheck shell=bash

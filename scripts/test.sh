@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test against real parts, then prints a summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running game's accessible tree over AT-SPI, as a screen reader does.
 
 Every control must carry an Italian name; the board cells are named by their place and

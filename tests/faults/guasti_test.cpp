@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // The whole game played through a broken part: it keeps running and the score stays.
 #include "print/StampantePredefinita.h"

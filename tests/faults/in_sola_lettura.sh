@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a folder mounted read-only over itself, seen by that command alone.
 # usage: in_sola_lettura.sh FOLDER COMMAND...
 set -euo pipefail

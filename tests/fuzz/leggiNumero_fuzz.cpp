@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // The typed-number reader on arbitrary bytes, in the Italian and the C locale: it must
 // never crash or hang, and whatever it reads must be the value rounded half to even.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the unpacked game through its command in the path, as the menu does, on the
 # X server of the tests. Checks that its window maps, that everything it loads is
 # reachable from the package's declared dependencies, and that a new turn plays the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the unpacked package: its name, the program folder the menu's command leads
 # to with every cue file beside the executable, the menu entry, the software-centre
 # record, the icons and the declared dependencies.

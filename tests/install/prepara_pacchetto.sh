@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the finished build and unpacks it into a scratch root,
 # the way dpkg would lay it out on a user's machine.
 # usage: prepara_pacchetto.sh BUILD_DIR WORK_DIR

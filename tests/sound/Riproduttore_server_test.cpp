@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // Plays through the real sound server and listens to what reaches the test sink.
 #include "sound/CartellaProgramma.h"

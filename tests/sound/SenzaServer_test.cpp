@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 
 // Run with PULSE_SERVER naming no server: the cues must stay harmless.
 #include "sound/CartellaProgramma.h"

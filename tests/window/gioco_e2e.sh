@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in the X server of $DISPLAY: the window must map maximized, and
 # clicks on NUOVO and INVIO and typed keys must change what it shows.
 # Closing the window must end the program cleanly.
