@@ -3,6 +3,7 @@
 
 #include "window/Form1.h"
 
+#include "engine/Turno.h"
 #include "window/Accessibilita.h"
 #include "window/CostruzioneControlli.h"
 #include "window/Etichetta.h"
@@ -122,8 +123,9 @@ void Form1::nuovo_Click() {
     Label9->scrivi(QString());
     Label10->scrivi(QString());
     mostraSchema();
-    numNascosto = static_cast<Numero>(interoCasuale(fonte_, 0, 8));
-    opNascosto = static_cast<Numero>(interoCasuale(fonte_, 0, 5));
+    const Nascosti nascosti = pescaNascosti(fonte_);
+    numNascosto = nascosti.numNascosto;
+    opNascosto = nascosti.opNascosto;
     macchia->move(Label1[numNascosto]->pos());
     stoffa->move(Label2[opNascosto]->pos());
     INVIO->setEnabled(true);
