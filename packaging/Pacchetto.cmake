@@ -8,9 +8,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gioco di aritmetica per bambini")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Uno schema di numeri da 1 a 99 uniti da somme e sottrazioni: trova il numero\n\
 e il segno nascosti sotto la macchia e la stoffa.")
-set(CPACK_PACKAGE_CONTACT "Gli sviluppatori di Gridolo")
+set(CPACK_PACKAGE_CONTACT ${GRIDOLO_MANUTENTORE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A learning tool for school arithmetic, and its command stays in /usr/bin, in every
+# session's PATH, where the menu entry's plain Exec finds it.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRIDOLO_SITO})
 set(CPACK_STRIP_FILES ON)
 

@@ -3,19 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs with apt whatever Debian packages are missing for the given needs:
 #   build   compiler, CMake, Qt 6, GoogleTest, Google Benchmark, rsvg-convert for the icon sizes,
-#           dpkg-shlibdeps for the Debian package
+#           and for the Debian package dpkg-shlibdeps, scdoc for the manual pages, and reuse
+#           with Python for the copyright file
 #   run     what the game needs on a desktop (fonts, sound)
 #   fuzz    clang and libFuzzer for the fuzz targets
 #   test    the real X server, sound server and print queue the tests use, the
-#           validators, licence checker and file watcher of the install tests, the AT-SPI
-#           bus and its Python bindings for the accessibility test
+#           validators, package and licence checkers and file watcher of the install
+#           tests, the AT-SPI bus and its Python bindings for the accessibility test
 set -euo pipefail
 
 declare -A pacchetti=(
-  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin dpkg-dev"
+  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin dpkg-dev scdoc reuse python3"
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6svg6 libcanberra0 libcanberra-pulse"
   [fuzz]="clang-14 libclang-rt-14-dev"
-  [test]="xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream reuse inotify-tools at-spi2-core python3-pyatspi dbus"
+  [test]="xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus"
 )
 
 voluti=()

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the unpacked package: its name, the program folder the menu's command leads
 # to with every cue file beside the executable, the menu entry, the software-centre
-# record, the icons and the declared dependencies.
+# record, the icons, the copyright file, changelog and manual pages, and the declared
+# dependencies.
 # usage: contenuto_pacchetto_test.sh WORK_DIR VERSION APP_ID
 set -uo pipefail
 lavoro=$1 versione=$2 id=$3
@@ -43,6 +44,45 @@ for lato in 16 22 24 32 48 64 128 256; do
   png=$condivisi/icons/hicolor/${lato}x$lato/apps/$icona.png
   dimensione=$(identify -format '%wx%h' "$png" 2>/dev/null)
   [[ $dimensione == "${lato}x$lato" ]] || sbaglio "icon '$icona' ${lato}x$lato is '${dimensione}'"
+done
+
+# Debian's documents. The copyright file: for each file, the last Files paragraph that
+# matches it names its licence.
+documenti=$condivisi/doc/gridolo
+licenza_di() {
+  local glob licenza trovata=
+  while IFS=$'\t' read -r glob licenza; do
+    # shellcheck disable=SC2053 # the DEP-5 pattern is matched as a pattern
+    [[ $1 == $glob ]] && trovata=$licenza
+  done < <(awk 'BEGIN { RS = ""; FS = "\n" }
+    /^Files:/ {
+      elenco = ""; licenza = ""; dentro = 0
+      for (i = 1; i <= NF; i++) {
+        if ($i ~ /^Files:/) { elenco = substr($i, 7); dentro = 1 }
+        else if ($i ~ /^ / && dentro) elenco = elenco " " $i
+        else { dentro = 0; if ($i ~ /^License:/) licenza = substr($i, 9) }
+      }
+      gsub(/^ +| +$/, "", licenza)
+      n = split(elenco, globs, " ")
+      for (j = 1; j <= n; j++) print globs[j] "\t" licenza
+    }' "$documenti/copyright")
+  echo "$trovata"
+}
+for caso in "packaging/$id.metainfo.xml.in CC0-1.0" "app/main.cpp GPL-3.0-or-later" \
+  "files/sounds/legno.wav GPL-3.0-or-later" "packaging/screenshot.png GPL-3.0-or-later"; do
+  read -r file attesa <<<"$caso"
+  licenza=$(licenza_di "$file")
+  [[ $licenza == "$attesa" ]] || sbaglio "copyright gives $file '$licenza', expected $attesa"
+done
+# The changelog's newest entry is the packaged version.
+voce=$(zcat "$documenti/changelog.gz" 2>/dev/null | dpkg-parsechangelog -l - -S Version 2>&1)
+[[ $voce == "$versione" ]] || sbaglio "the changelog's newest entry is '$voce', not $versione"
+# Every command in the path has its manual page, in English and in Italian.
+for comando in "$radice"/usr/bin/*; do
+  for cartella in man man/it; do
+    pagine=("$condivisi/$cartella"/man[0-9]/"$(basename "$comando")".[0-9]*.gz)
+    [[ -f ${pagine[0]} ]] || sbaglio "no manual page for ${comando##*/} in usr/share/$cartella"
+  done
 done
 
 # What Qt loads at run time is invisible to dpkg-shlibdeps and must be named by hand.
