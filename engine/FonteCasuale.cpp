@@ -17,9 +17,7 @@ FonteOrologio::FonteOrologio() {
 }
 
 double FonteOrologio::estrai() {
-    // 32 random bits scaled by 2^-32: never reaches 1.0, unlike generate_canonical on
-    // some standard libraries, and plenty for draws of at most a hundred values.
-    return static_cast<double>(motore_()) * 0x1.0p-32;
+    return estrazioneDaBit(motore_());
 }
 
 void FonteOrologio::rimescola() {

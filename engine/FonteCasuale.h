@@ -19,6 +19,12 @@ public:
 // Int(R * (b - a + 1)) + a: every random whole number of the game is drawn this way.
 int interoCasuale(FonteCasuale& fonte, int a, int b);
 
+// 32 random bits scaled by 2^-32: never reaches 1.0, unlike generate_canonical on some
+// standard libraries, and plenty for draws of at most a hundred values.
+inline double estrazioneDaBit(std::uint32_t bit) {
+    return static_cast<double>(bit) * 0x1.0p-32;
+}
+
 class FonteOrologio final : public FonteCasuale {
 public:
     FonteOrologio();

@@ -3,7 +3,7 @@
 
 
 // The real window driven by random clicks and keystrokes, checked after every action.
-#include "tests/monkey/FonteSeminata.h"
+#include "engine/FonteSeminata.h"
 #include "tests/window/FinestraDiProva.h"
 
 #include <QAction>
