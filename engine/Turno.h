@@ -15,6 +15,10 @@ struct Nascosti {
     Numero opNascosto = 0;
 };
 
+// What number cell k and sign cell j show, in the numbering above.
+Numero numeroDellaCella(const Schema& schema, int k);
+const std::string& segnoDellaCella(const Schema& schema, int j);
+
 // Drawn after the board, the number cell first: every front that makes a turn calls this,
 // so the same draws hide the same cells everywhere.
 Nascosti pescaNascosti(FonteCasuale& fonte);

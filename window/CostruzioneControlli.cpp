@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
 #include <QLineEdit>
 #include <ranges>
 
@@ -51,14 +50,6 @@ QWidget* crea(const Controllo& c, QWidget& area) {
     return nullptr;
 }
 
-QFont carattere(const Controllo& c) {
-    QFont f(QString::fromLatin1(descrizioneForm1().carattere));
-    f.setPointSizeF(c.punti);
-    f.setBold(c.grassetto);
-    f.setItalic(c.corsivo);
-    return f;
-}
-
 void colora(QWidget& w, const Controllo& c) {
     QPalette tavolozza = w.palette();
     if (c.colore) {
@@ -90,9 +81,6 @@ QString nomeControllo(const char* nome, int elemento) {
 }
 
 void creaControlli(QWidget& area) {
-    const DescrizioneForm& form = descrizioneForm1();
-    QFont::insertSubstitution(QString::fromLatin1(form.carattere),
-                              QString::fromLatin1(form.sostituto));
     // Each new child is painted over the ones before it, so the bottom of the table
     // goes first.
     for (const Controllo& c : controlliForm1() | std::views::reverse) {

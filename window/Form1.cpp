@@ -106,11 +106,10 @@ void Form1::Form1_Load() {
 
 void Form1::mostraSchema() {
     for (int k = 0; k < 9; ++k) {
-        Label1[k]->scrivi(QString::number(schema_.numeri(k / 3 + 1, k % 3 + 1)));
+        Label1[k]->scrivi(QString::number(numeroDellaCella(schema_, k)));
     }
     for (int j = 0; j < 6; ++j) {
-        const std::string& segno = j < 3 ? schema_.segni(j + 1, 1) : schema_.segni(j - 2, 2);
-        Label2[j]->scrivi(QString::fromStdString(segno));
+        Label2[j]->scrivi(QString::fromStdString(segnoDellaCella(schema_, j)));
     }
 }
 

@@ -174,6 +174,40 @@ const std::vector<Controllo>& controlliForm1() {
     return controlli;
 }
 
+QRectF inTwips(const Posto& posto) {
+    struct Converti {
+        QRectF operator()(const Riquadro& r) const {
+            return QRectF(r.sinistra, r.alto, r.larghezza, r.altezza);
+        }
+        QRectF operator()(const Segmento& s) const {
+            const double mezzo = s.spessore * twipsPerPixel / 2;
+            return QRectF(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2))
+                .normalized()
+                .adjusted(-mezzo, -mezzo, mezzo, mezzo);
+        }
+    };
+    return std::visit(Converti{}, posto);
+}
+
+QFont carattereDelGioco(double punti, bool grassetto, bool corsivo) {
+    const DescrizioneForm& form = descrizioneForm1();
+    static const bool sostituito = [&form] {
+        QFont::insertSubstitution(QString::fromLatin1(form.carattere),
+                                  QString::fromLatin1(form.sostituto));
+        return true;
+    }();
+    Q_UNUSED(sostituito);
+    QFont f(QString::fromLatin1(form.carattere));
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    f.setItalic(corsivo);
+    return f;
+}
+
+QFont carattere(const Controllo& c) {
+    return carattereDelGioco(c.punti, c.grassetto, c.corsivo);
+}
+
 QRect inPixel(const Posto& posto) {
     struct Converti {
         QRect operator()(const Riquadro& r) const {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QRgb>
 #include <Qt>
@@ -70,5 +71,15 @@ const std::vector<Controllo>& controlliForm1();
 
 // Where a control lies on screen, in logical pixels.
 QRect inPixel(const Posto& posto);
+
+// Where a control lies in twips, a line with the reach of its pen.
+QRectF inTwips(const Posto& posto);
+
+// The game's font at a size in points. Asks for the table's family and makes sure it
+// falls back to the table's substitute.
+QFont carattereDelGioco(double punti, bool grassetto = false, bool corsivo = false);
+
+// The font of a control's text.
+QFont carattere(const Controllo& c);
 
 } // namespace gridolo
