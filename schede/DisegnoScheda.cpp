@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "schede/DisegnoScheda.h"
+
+#include "schede/Twips.h"
+#include "window/TabellaControlli.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <ranges>
+
+namespace gridolo {
+
+namespace {
+
+bool eNumero(const Controllo& c) {
+    return std::strcmp(c.nome, "Label1") == 0;
+}
+bool eSegno(const Controllo& c) {
+    return std::strcmp(c.nome, "Label2") == 0;
+}
+bool eLinea(const Controllo& c) {
+    return c.tipo == Tipo::linea;
+}
+bool delloSchema(const Controllo& c) {
+    return eNumero(c) || eSegno(c) || eLinea(c);
+}
+
+const Controllo& trova(const char* nome, int elemento = -1) {
+    const auto& controlli = controlliForm1();
+    const auto trovato = std::ranges::find_if(controlli, [nome, elemento](const Controllo& c) {
+        return std::strcmp(c.nome, nome) == 0 && c.elemento == elemento;
+    });
+    Q_ASSERT(trovato != controlli.end());
+    return *trovato;
+}
+
+QColor coloreTesto(const Controllo& c) {
+    return c.colore ? QColor(*c.colore) : QColor(Qt::black);
+}
+
+bool nascosta(const Controllo& c, const Nascosti& nascosti) {
+    return c.elemento == (eNumero(c) ? nascosti.numNascosto : nascosti.opNascosto);
+}
+
+void disegnaLinea(QPainter& pittore, const Controllo& c) {
+    const auto& s = std::get<Segmento>(c.posto);
+    // The ends reach half the width past the line's points, as on the window.
+    pittore.setPen(QPen(QColor(c.coloreSfondo), s.spessore * twipsPerPixel, Qt::SolidLine,
+                        Qt::SquareCap));
+    pittore.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+}
+
+// An empty box of a cover's size where the game lays that cover: at the cell's top-left.
+void disegnaCasella(QPainter& pittore, const char* cella, int elemento, const char* copertura) {
+    const Controllo& c = trova(cella, elemento);
+    pittore.setPen(QPen(coloreTesto(c), twipsPerPixel * 1.5));
+    pittore.setBrush(Qt::white);
+    pittore.drawRect(QRectF(inTwips(c.posto).topLeft(), inTwips(trova(copertura).posto).size()));
+    pittore.setBrush(Qt::NoBrush);
+}
+
+void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
+    const QRectF cella = inTwips(c.posto);
+    if (c.sfondo == Sfondo::proprio) {
+        pittore.fillRect(cella, QColor(c.coloreSfondo));
+    }
+    if (nascosta(c, scheda.nascosti)) {
+        return;
+    }
+    const QString testo =
+        eNumero(c) ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
+                   : QString::fromStdString(segnoDellaCella(scheda.schema, c.elemento));
+    pittore.setFont(inTwips(carattere(c), c.punti));
+    pittore.setPen(coloreTesto(c));
+    // A self-sizing label shrinks to its text from its top-left corner.
+    const Qt::Alignment allineamento = c.siAdatta ? Qt::AlignLeft | Qt::AlignTop : c.allineamento;
+    pittore.drawText(cella, static_cast<int>(allineamento) | Qt::TextDontClip, testo);
+}
+
+} // namespace
+
+QRectF areaSchema() {
+    QRectF area;
+    for (const Controllo& c : controlliForm1()) {
+        if (delloSchema(c)) {
+            area |= inTwips(c.posto);
+        }
+    }
+    return area;
+}
+
+void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda) {
+    static const QRectF schema = areaSchema();
+    const double scala =
+        std::min(posto.width() / schema.width(), posto.height() / schema.height());
+    pittore.save();
+    pittore.translate(posto.center());
+    pittore.scale(scala, scala);
+    pittore.translate(-schema.center());
+    // From the bottom of the drawing order up, so what the window paints on top comes last.
+    for (const Controllo& c : controlliForm1() | std::views::reverse) {
+        if (eLinea(c)) {
+            disegnaLinea(pittore, c);
+        } else if (delloSchema(c)) {
+            disegnaCella(pittore, c, scheda);
+        }
+    }
+    // The covers lie above every cell on the window.
+    disegnaCasella(pittore, "Label1", scheda.nascosti.numNascosto, "macchia");
+    disegnaCasella(pittore, "Label2", scheda.nascosti.opNascosto, "stoffa");
+    pittore.restore();
+}
+
+} // namespace gridolo

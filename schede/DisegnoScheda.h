@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "schede/Libretto.h"
+
+#include <QRectF>
+
+class QPainter;
+
+namespace gridolo {
+
+// The board's extent on the window in twips: its cells, its signs and the two lines.
+QRectF areaSchema();
+
+// Draws the board as the window shows it, from the window's own control table, scaled to
+// fit `posto` and centred in it. The hidden number is an empty box of the blot's size and
+// the hidden sign one of the cloth's, where the game lays them. The painter works in
+// twips; a point of type is 20 of them.
+void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda);
+
+} // namespace gridolo

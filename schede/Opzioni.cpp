@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "schede/Opzioni.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace gridolo {
+
+namespace {
+
+constexpr int usoSbagliato = 2;
+
+// The few texts the parser writes itself, in Italian. Qt's catalogue for them may not be
+// installed, and the tool speaks only Italian.
+class TestiDelParser final : public QTranslator {
+public:
+    QString translate(const char* contesto, const char* testo, const char*, int) const override {
+        if (std::strcmp(contesto, "QCommandLineParser") != 0) {
+            return {};
+        }
+        static constexpr std::array<std::array<const char*, 2>, 5> tabella{{
+            {"Usage: %1", "Uso: %1"},
+            {"[options]", "[opzioni]"},
+            {"Options:", "Opzioni:"},
+            {"Missing value after '%1'.", "manca il valore dopo %1"},
+            {"Unexpected value after '%1'.", "%1 non vuole un valore"},
+        }};
+        for (const auto& [inglese, italiano] : tabella) {
+            if (std::strcmp(testo, inglese) == 0) {
+                return QString::fromUtf8(italiano);
+            }
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+UscitaSubito errore(const QString& testo) {
+    return {usoSbagliato, testo};
+}
+
+// A whole number written in plain digits, without sign, blanks or a decimal point.
+std::optional<std::uint64_t> intero(const QString& testo) {
+    static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,20}$"));
+    bool ok = false;
+    const qulonglong valore = testo.toULongLong(&ok);
+    if (!cifre.match(testo).hasMatch() || !ok) {
+        return std::nullopt;
+    }
+    return valore;
+}
+
+QString trattini(const QString& nome) {
+    return (nome.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nome;
+}
+
+} // namespace
+
+std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argomenti) {
+    TestiDelParser testi;
+    QCoreApplication::installTranslator(&testi);
+    struct Togli {
+        TestiDelParser& t;
+        ~Togli() { QCoreApplication::removeTranslator(&t); }
+    } togli{testi};
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Scrive un libretto PDF di schemi di Gridolo da stampare per la classe: quattro "
+        "schemi a pagina, ognuno con un numero e un segno da trovare, e in fondo le "
+        "soluzioni."));
+    const QCommandLineOption schede({QStringLiteral("n"), QStringLiteral("schede")},
+                                    QStringLiteral("Quanti schemi, da 1 a %1 (8 se non si dice).")
+                                        .arg(schedeAlPiu),
+                                    QStringLiteral("N"));
+    const QCommandLineOption uscita(
+        {QStringLiteral("o"), QStringLiteral("uscita")},
+        QStringLiteral("Il file da scrivere (schede-gridolo.pdf nella cartella corrente)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption formato(QStringLiteral("formato"),
+                                     QStringLiteral("Il formato della carta: A4 (se non si dice) "
+                                                    "o Letter."),
+                                     QStringLiteral("A4|Letter"));
+    const QCommandLineOption seme(
+        QStringLiteral("seme"),
+        QStringLiteral("Un numero intero: con lo stesso seme escono gli stessi schemi. Senza, "
+                       "il seme si prende dall'orologio; è scritto in fondo a ogni pagina."),
+        QStringLiteral("S"));
+    const QCommandLineOption senzaSoluzioni(QStringLiteral("senza-soluzioni"),
+                                            QStringLiteral("Non aggiunge le pagine delle "
+                                                           "soluzioni."));
+    const QCommandLineOption sovrascrivi(
+        QStringLiteral("sovrascrivi"), QStringLiteral("Sostituisce il file se esiste già."));
+    const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Mostra questo aiuto ed esce."));
+    const QCommandLineOption versione({QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Mostra la versione ed esce."));
+    parser.addOptions(
+        {schede, uscita, formato, seme, senzaSoluzioni, sovrascrivi, aiuto, versione});
+
+    if (!parser.parse(argomenti)) {
+        const QStringList sconosciute = parser.unknownOptionNames();
+        if (!sconosciute.isEmpty()) {
+            return errore(QStringLiteral("opzione sconosciuta %1 (--help le elenca tutte)")
+                              .arg(trattini(sconosciute.first())));
+        }
+        return errore(parser.errorText());
+    }
+    if (parser.isSet(aiuto)) {
+        return UscitaSubito{0, parser.helpText()};
+    }
+    if (parser.isSet(versione)) {
+        return UscitaSubito{0, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                            QCoreApplication::applicationVersion())};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return errore(QStringLiteral("argomento inatteso \"%1\" (il file si dà con --uscita)")
+                          .arg(parser.positionalArguments().first()));
+    }
+
+    OpzioniSchede opzioni;
+    if (parser.isSet(schede)) {
+        const QString testo = parser.value(schede);
+        const auto n = intero(testo);
+        if (!n || *n < 1 || *n > schedeAlPiu) {
+            return errore(QStringLiteral("--schede vuole un numero intero da 1 a %1, non \"%2\"")
+                              .arg(schedeAlPiu)
+                              .arg(testo));
+        }
+        opzioni.schede = static_cast<int>(*n);
+    }
+    if (parser.isSet(uscita)) {
+        opzioni.uscita = parser.value(uscita);
+        if (opzioni.uscita.isEmpty()) {
+            return errore(QStringLiteral("--uscita vuole il nome di un file"));
+        }
+    }
+    if (parser.isSet(formato)) {
+        const QString testo = parser.value(formato);
+        if (testo.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0) {
+            opzioni.formato = QPageSize::A4;
+        } else if (testo.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) == 0) {
+            opzioni.formato = QPageSize::Letter;
+        } else {
+            return errore(QStringLiteral("--formato vuole A4 o Letter, non \"%1\"").arg(testo));
+        }
+    }
+    if (parser.isSet(seme)) {
+        const QString testo = parser.value(seme);
+        opzioni.seme = intero(testo);
+        if (!opzioni.seme) {
+            return errore(
+                QStringLiteral("--seme vuole un numero intero da 0 a %1, non \"%2\"")
+                    .arg(std::numeric_limits<std::uint64_t>::max())
+                    .arg(testo));
+        }
+    }
+    opzioni.soluzioni = !parser.isSet(senzaSoluzioni);
+    opzioni.sovrascrivi = parser.isSet(sovrascrivi);
+    return opzioni;
+}
+
+} // namespace gridolo

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace gridolo {
+
+inline constexpr int schedeAlPiu = 1000;
+
+// What the teacher asked for on the command line.
+struct OpzioniSchede {
+    int schede = 8;
+    QString uscita = QStringLiteral("schede-gridolo.pdf");
+    QPageSize::PageSizeId formato = QPageSize::A4;
+    std::optional<std::uint64_t> seme; // none: one is taken from the clock
+    bool soluzioni = true;
+    bool sovrascrivi = false;
+};
+
+// The run ends before any booklet is made: help or version (status 0, text for standard
+// output) or a usage error (status 2, one line for standard error).
+struct UscitaSubito {
+    int stato;
+    QString testo;
+};
+
+// Reads the arguments, the program's name first.
+std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argomenti);
+
+} // namespace gridolo

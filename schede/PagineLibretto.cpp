@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "schede/PagineLibretto.h"
+
+#include "schede/DisegnoScheda.h"
+#include "schede/Twips.h"
+#include "window/TabellaControlli.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace gridolo {
+
+namespace {
+
+// Page furniture, in twips.
+constexpr double testata = 900;    // the name and date line, and its space below
+constexpr double piede = 500;      // the footer line
+constexpr double spazio = 500;     // between boards
+constexpr double titolo = 480;     // a board's "Schema N" and its space below
+constexpr double riga = 340;       // a row of the answer key
+constexpr int colonneSoluzioni = 3;
+
+const QColor grigio(0x60, 0x60, 0x60);
+const QColor chiaro(0xC0, 0xC0, 0xC0);
+
+int righeSoluzioni(const QSizeF& area) {
+    return std::max(1, static_cast<int>((area.height() - testata - riga - piede) / riga));
+}
+
+int perPaginaSoluzioni(const QSizeF& area) {
+    return colonneSoluzioni * righeSoluzioni(area);
+}
+
+int pagineDi(int quante, int perPagina) {
+    return (quante + perPagina - 1) / perPagina;
+}
+
+QSizeF areaInTwips(const QPagedPaintDevice& foglio) {
+    return foglio.pageLayout().paintRect(QPageLayout::Point).size() * twipsPerPunto;
+}
+
+QFont testo(double punti, bool grassetto = false, bool corsivo = false) {
+    return inTwips(carattereDelGioco(punti, grassetto, corsivo), punti);
+}
+
+void scrivi(QPainter& pittore, const QRectF& dove, int allineamento, const QString& cosa,
+            const QFont& carattere, const QColor& colore = Qt::black) {
+    pittore.setFont(carattere);
+    pittore.setPen(colore);
+    pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
+}
+
+void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine,
+               std::uint64_t seme) {
+    scrivi(pittore, QRectF(0, area.height() - piede, area.width(), piede),
+           Qt::AlignHCenter | Qt::AlignBottom,
+           QStringLiteral("Pagina %1 di %2 · seme %3").arg(pagina).arg(pagine).arg(seme),
+           testo(9), grigio);
+}
+
+void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
+    scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
+           QStringLiteral("Nome: ______________________________    Data: ______________"),
+           testo(13));
+    const double larghezza = (area.width() - spazio) / 2;
+    const double altezza = (area.height() - testata - piede - spazio) / 2;
+    // Thin lines between the four boards, to tell them apart at a glance.
+    pittore.setPen(QPen(chiaro, twipsPerPixel, Qt::DashLine));
+    pittore.drawLine(QPointF(area.width() / 2, testata),
+                     QPointF(area.width() / 2, area.height() - piede - spazio / 2));
+    pittore.drawLine(QPointF(0, testata + altezza + spazio / 2),
+                     QPointF(area.width(), testata + altezza + spazio / 2));
+
+    const QRectF schema = areaSchema();
+    const int quante = std::min<int>(schedeAPagina, libretto.schede.size() - prima);
+    for (int i = 0; i < quante; ++i) {
+        const QRectF posto((i % 2) * (larghezza + spazio),
+                           testata + (i / 2) * (altezza + spazio), larghezza, altezza);
+        scrivi(pittore, posto, Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Schema %1").arg(prima + i + 1), testo(14, true));
+        // As wide as the place allows, right under its title.
+        const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
+        const double alto =
+            std::min(sotto.height(), sotto.width() * schema.height() / schema.width());
+        disegnaScheda(pittore, QRectF(sotto.topLeft(), QSizeF(sotto.width(), alto)),
+                      libretto.schede[prima + i]);
+    }
+}
+
+void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libretto,
+                     int prima) {
+    scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
+           QStringLiteral("Soluzioni"), testo(18, true));
+    const int righe = righeSoluzioni(area);
+    const double larghezza = area.width() / colonneSoluzioni;
+    // Within a column: the board's name, then its number and its sign, right-aligned.
+    const double nome = larghezza * 0.4, numero = larghezza * 0.22, segno = larghezza * 0.2;
+    const int quante =
+        std::min<int>(perPaginaSoluzioni(area), libretto.schede.size() - prima);
+    for (int colonna = 0; colonna * righe < quante; ++colonna) {
+        const double x = colonna * larghezza;
+        const QRectF intestazione(x, testata, larghezza, riga);
+        scrivi(pittore, intestazione, Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Schema"), testo(9, false, true), grigio);
+        scrivi(pittore, intestazione.adjusted(nome, 0, nome + numero - larghezza, 0),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("numero"),
+               testo(9, false, true), grigio);
+        scrivi(pittore, intestazione.adjusted(nome + numero, 0, nome + numero + segno - larghezza, 0),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("segno"),
+               testo(9, false, true), grigio);
+        for (int r = 0; r < righe && colonna * righe + r < quante; ++r) {
+            const int indice = prima + colonna * righe + r;
+            const Scheda& scheda = libretto.schede[indice];
+            const QRectF dove(x, testata + riga * (r + 1), larghezza, riga);
+            if (r % 2 == 0) {
+                pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(0xF0, 0xF0, 0xF0));
+            }
+            scrivi(pittore, dove, Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Schema %1").arg(indice + 1), testo(11));
+            scrivi(pittore, dove.adjusted(nome, 0, nome + numero - larghezza, 0),
+                   Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(
+                       numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
+                   testo(12, true));
+            scrivi(pittore, dove.adjusted(nome + numero, 0, nome + numero + segno - larghezza, 0),
+                   Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromStdString(
+                       segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
+                   testo(16, true), QColor(0xC0, 0x00, 0x00));
+        }
+    }
+}
+
+} // namespace
+
+int pagineLibretto(const Libretto& libretto, const QSizeF& area) {
+    const int schede = static_cast<int>(libretto.schede.size());
+    return pagineDi(schede, schedeAPagina) +
+           (libretto.soluzioni ? pagineDi(schede, perPaginaSoluzioni(area)) : 0);
+}
+
+bool disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto) {
+    const QSizeF area = areaInTwips(foglio);
+    const int pagine = pagineLibretto(libretto, area);
+    const int schede = static_cast<int>(libretto.schede.size());
+    int pagina = 0;
+    // Each page starts from the device's own units, whatever the last one left.
+    const auto nuovaPagina = [&] {
+        if (pagina > 0 && !foglio.newPage()) {
+            return false;
+        }
+        ++pagina;
+        pittore.resetTransform();
+        pittore.scale(foglio.logicalDpiX() / twipsPerPollice,
+                      foglio.logicalDpiY() / twipsPerPollice);
+        piePagina(pittore, area, pagina, pagine, libretto.seme);
+        return true;
+    };
+    for (int prima = 0; prima < schede; prima += schedeAPagina) {
+        if (!nuovaPagina()) {
+            return false;
+        }
+        paginaSchede(pittore, area, libretto, prima);
+    }
+    if (libretto.soluzioni) {
+        for (int prima = 0; prima < schede; prima += perPaginaSoluzioni(area)) {
+            if (!nuovaPagina()) {
+                return false;
+            }
+            paginaSoluzioni(pittore, area, libretto, prima);
+        }
+    }
+    return true;
+}
+
+} // namespace gridolo

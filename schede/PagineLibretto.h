@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "schede/Libretto.h"
+
+#include <QSizeF>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace gridolo {
+
+inline constexpr int schedeAPagina = 4;
+
+// How many pages a booklet takes on paper whose printable area has this size in twips.
+int pagineLibretto(const Libretto& libretto, const QSizeF& area);
+
+// Paints every page of the booklet on a painter already begun on `foglio` (a PDF writer
+// or a printer): the boards four to a page, then the answer key. False when the device
+// refuses a new page.
+bool disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto);
+
+} // namespace gridolo

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/schede/ProgrammaSchede.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace gridolo::test {
+namespace {
+
+// An A4 page in points, cut in the four places of its boards.
+constexpr int larghezzaPagina = 595, altezzaPagina = 842;
+
+int applica(int x, int y, const QString& segno) {
+    return segno == u"+" ? x + y : x - y;
+}
+
+// Filled in with the answer key, the board must hold as the game's boards do.
+void controllaRisolto(SchemaLetto s, const Soluzione& soluzione) {
+    const auto vuota = [](const auto& cella) { return !cella.has_value(); };
+    ASSERT_EQ(std::ranges::count_if(s.numeri, vuota), 1) << "Schema " << s.numero;
+    ASSERT_EQ(std::ranges::count_if(s.segni, vuota), 1) << "Schema " << s.numero;
+    const auto vuotoNumero = std::ranges::find_if(s.numeri, vuota);
+    const auto vuotoSegno = std::ranges::find_if(s.segni, vuota);
+    *vuotoNumero = soluzione.numero;
+    *vuotoSegno = soluzione.segno;
+    for (int i = 0; i < 3; ++i) {
+        const auto n = [&s](int k) { return *s.numeri[k]; };
+        EXPECT_EQ(n(3 * i + 2), applica(n(3 * i), n(3 * i + 1), *s.segni[i]))
+            << "Schema " << s.numero << ", row " << i + 1;
+        EXPECT_EQ(n(6 + i), applica(n(i), n(3 + i), *s.segni[3 + i]))
+            << "Schema " << s.numero << ", column " << i + 1;
+    }
+    for (const auto& n : s.numeri) {
+        EXPECT_GE(*n, 1);
+        EXPECT_LE(*n, 99);
+    }
+}
+
+class Libretto : public ::testing::Test {
+protected:
+    QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+
+    // Every board of the booklet's board pages, read back from its place on its page.
+    std::vector<SchemaLetto> schemi(const QString& pdf, int pagineSchemi) const {
+        std::vector<SchemaLetto> letti;
+        for (int pagina = 1; pagina <= pagineSchemi; ++pagina) {
+            for (int posto = 0; posto < 4; ++posto) {
+                const auto letto = leggiSchema(testoRitaglio(
+                    pdf, pagina, (posto % 2) * larghezzaPagina / 2, (posto / 2) * altezzaPagina / 2,
+                    larghezzaPagina / 2, altezzaPagina / 2));
+                if (letto) {
+                    letti.push_back(*letto);
+                }
+            }
+        }
+        return letti;
+    }
+
+    QTemporaryDir cartella;
+};
+
+TEST_F(Libretto, DodiciSchemiConSemeFissoSiRisolvonoConLeLoroSoluzioni) {
+    const Esito esito = esegui({"--schede", "12", "--seme", "2026", "-o", "dodici.pdf"},
+                               cartella.path());
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.toStdString();
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral("Seme: 2026"))) << esito.uscita.toStdString();
+
+    const QString pdf = percorso("dodici.pdf");
+    const QStringList pagine = testoPagine(pdf);
+    ASSERT_GT(pagine.size(), 3);
+    for (int p = 0; p < pagine.size(); ++p) {
+        EXPECT_TRUE(pagine[p].contains(
+            QStringLiteral("Pagina %1 di %2 · seme 2026").arg(p + 1).arg(pagine.size())))
+            << "page " << p + 1;
+        const bool soluzioni = pagine[p].trimmed().startsWith(QStringLiteral("Soluzioni"));
+        EXPECT_EQ(soluzioni, p >= 3) << "page " << p + 1;
+        if (!soluzioni) {
+            EXPECT_TRUE(pagine[p].contains(QRegularExpression(
+                QStringLiteral("^\\s*Nome: _+\\s+Data: _+"))))
+                << "page " << p + 1;
+        }
+    }
+
+    const std::vector<Soluzione> soluzioni = leggiSoluzioni(pagine.mid(3).join(u'\n'));
+    const std::vector<SchemaLetto> letti = schemi(pdf, 3);
+    ASSERT_EQ(soluzioni.size(), 12u);
+    ASSERT_EQ(letti.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE("Schema " + std::to_string(i + 1));
+        ASSERT_EQ(soluzioni[i].schema, i + 1);
+        ASSERT_EQ(letti[i].numero, i + 1); // in reading order, four to a page
+        controllaRisolto(letti[i], soluzioni[i]);
+    }
+}
+
+TEST_F(Libretto, IlSemeStampatoRifaLoStessoLibrettoESenzaSemeEsconoAltriSchemi) {
+    const auto senzaSeme = [this](const QString& nome) {
+        const Esito esito = esegui({"-o", nome}, cartella.path());
+        EXPECT_EQ(esito.stato, 0) << esito.errori.toStdString();
+        return QRegularExpression(QStringLiteral("Seme: (\\d+)")).match(esito.uscita).captured(1);
+    };
+    const QString seme = senzaSeme("primo.pdf");
+    ASSERT_FALSE(seme.isEmpty());
+    ASSERT_EQ(esegui({"--seme", seme, "-o", "ancora.pdf"}, cartella.path()).stato, 0);
+    const QStringList primo = testoPagine(percorso("primo.pdf"));
+    EXPECT_TRUE(primo.first().contains(QStringLiteral("seme ") + seme));
+    EXPECT_EQ(testoPagine(percorso("ancora.pdf")), primo);
+
+    ASSERT_FALSE(senzaSeme("secondo.pdf").isEmpty());
+    const auto soluzioni = [this](const QString& nome) {
+        std::vector<std::pair<int, QString>> s;
+        for (const Soluzione& v : leggiSoluzioni(testoPagine(percorso(nome)).join(u'\n'))) {
+            s.emplace_back(v.numero, v.segno);
+        }
+        return s;
+    };
+    const auto schemiDi = [this](const QString& nome) {
+        std::vector<std::array<std::optional<int>, 9>> numeri;
+        for (const SchemaLetto& s : schemi(percorso(nome), 2)) {
+            numeri.push_back(s.numeri);
+        }
+        return numeri;
+    };
+    EXPECT_EQ(schemiDi("primo.pdf").size(), 8u);
+    EXPECT_NE(schemiDi("primo.pdf"), schemiDi("secondo.pdf"));
+    EXPECT_NE(soluzioni("primo.pdf"), soluzioni("secondo.pdf"));
+}
+
+TEST_F(Libretto, SenzaSoluzioniELetterCambianoSoloQuelloCheDicono) {
+    struct Caso {
+        QStringList opzioni;
+        int pagine;
+        const char* formato;
+    };
+    for (const Caso& caso : {Caso{{"--senza-soluzioni"}, 2, "A4"},
+                             Caso{{"--formato", "Letter"}, 3, "letter"},
+                             Caso{{"--schede", "1"}, 2, "A4"}}) {
+        SCOPED_TRACE(caso.opzioni.join(u' ').toStdString());
+        ASSERT_EQ(esegui(QStringList{"--seme", "5", "-o", "l.pdf", "--sovrascrivi"} + caso.opzioni,
+                         cartella.path())
+                      .stato,
+                  0);
+        const QStringList pagine = testoPagine(percorso("l.pdf"));
+        EXPECT_EQ(pagine.size(), caso.pagine);
+        EXPECT_EQ(pagine.filter(QStringLiteral("Soluzioni")).isEmpty(),
+                  caso.opzioni.contains(QStringLiteral("--senza-soluzioni")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {percorso("l.pdf")});
+        info.waitForFinished();
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                        .contains(QLatin1String(caso.formato), Qt::CaseInsensitive));
+    }
+}
+
+} // namespace
+} // namespace gridolo::test
