@@ -6,7 +6,7 @@
 find_program(SCDOC scdoc REQUIRED)
 
 # Each entry is a page, NAME.SECTION, with a source in every language of the list.
-set(pagine_manuale gridolo.6)
+set(pagine_manuale gridolo.6 gridolo-schede.1)
 set(lingue_manuale en it)
 
 set(pagine_fatte "")

@@ -7,7 +7,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gioco di aritmetica per bambini")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Uno schema di numeri da 1 a 99 uniti da somme e sottrazioni: trova il numero\n\
-e il segno nascosti sotto la macchia e la stoffa.")
+e il segno nascosti sotto la macchia e la stoffa. Con gridolo-schede chi\n\
+insegna stampa per la classe libretti di schemi nuovi, con le soluzioni.")
 set(CPACK_PACKAGE_CONTACT ${GRIDOLO_MANUTENTORE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A learning tool for school arithmetic, and its command stays in /usr/bin, in every

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the unpacked package: its name, the program folder the menu's command leads
 # to with every cue file beside the executable, the menu entry, the software-centre
-# record, the icons, the copyright file, changelog and manual pages, and the declared
-# dependencies.
+# record, the icons, the copyright file, changelog and manual pages, the booklet tool, and
+# the declared dependencies.
 # usage: contenuto_pacchetto_test.sh WORK_DIR VERSION APP_ID
 set -uo pipefail
 lavoro=$1 versione=$2 id=$3
@@ -29,6 +29,15 @@ for suono in legno bene/bene{1..5} male/sbaglio{1..5}; do
   file=$cartella/files/sounds/$suono.wav
   [[ $(head -c4 "$file" 2>/dev/null) == RIFF ]] || sbaglio "no cue ${file#"$radice"}"
 done
+
+# The booklet tool runs from the package as it is, with no display.
+libretto=$lavoro/libretto.pdf
+rm -f "$libretto"
+if ! env -u DISPLAY -u QT_QPA_PLATFORM "$radice/usr/bin/gridolo-schede" -n 4 --seme 1 \
+  -o "$libretto" >/dev/null 2>"$lavoro/schede.log" || [[ $(head -c5 "$libretto") != %PDF- ]]; then
+  cat "$lavoro/schede.log"
+  sbaglio "usr/bin/gridolo-schede wrote no booklet"
+fi
 
 condivisi=$radice/usr/share
 voce=$condivisi/applications/$id.desktop
