@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and response of the game against a bare Qt Widgets program with one
-# label, built in the same tree and measured in the same run; prints one table.
+# label, built in the same tree and measured in the same run, and the booklet tool writing
+# 1,000 boards; prints one table.
 # Uses the X server and sound server of DISPLAY if set, otherwise starts its own.
 # usage: bench/run.sh [START-UP RUNS, default 21]
 set -euo pipefail
@@ -11,7 +12,7 @@ giri=${1:-21}
 scripts/install-deps.sh build run test
 
 cmake --preset default >/dev/null
-cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo_nudo gridolo_sonda \
+cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo-schede gridolo_nudo gridolo_sonda \
   >/dev/null
 bin=build/default/bin
 sonda=$PWD/build/default/bench/libgridolo_sonda.so
@@ -39,6 +40,19 @@ done
 avvio_gioco=$(mediana <"$cartella_servizi/avvio_gioco")
 avvio_nudo=$(mediana <"$cartella_servizi/avvio_nudo")
 
+# The booklet tool: a 1,000-board booklet to the finished file, and the run's peak memory.
+libretto=$cartella_servizi/libretto.pdf
+: >"$cartella_servizi/libretto_ms"
+for ((i = 0; i < giri; i++)); do
+  inizio=$EPOCHREALTIME
+  /usr/bin/time -f %M -o "$cartella_servizi/libretto_kib" \
+    "$bin/gridolo-schede" -n 1000 --seme "$i" -o "$libretto" --sovrascrivi >/dev/null
+  awk -v a="$inizio" -v b="$EPOCHREALTIME" 'BEGIN {print (b - a) * 1000}' >>"$cartella_servizi/libretto_ms"
+  cat "$cartella_servizi/libretto_kib" >>"$cartella_servizi/libretto_picchi"
+done
+libretto_ms=$(mediana <"$cartella_servizi/libretto_ms")
+libretto_kib=$(sort -n "$cartella_servizi/libretto_picchi" | tail -n1)
+
 memoria=$(misura memoria "$bin/gridolo")
 picco_nudo=$(misura memoria "$bin/gridolo_nudo" | valore picco_kib)
 risposta=$(misura risposta "$bin/gridolo")
@@ -51,7 +65,8 @@ awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
   -v h1="$(valore heap_kib_1000 <<<"$memoria")" -v h2="$(valore heap_kib_10000 <<<"$memoria")" \
   -v hm="$(valore heap_kib_5000 <<<"$memoria")" \
   -v n50="$(valore nuovo_p50_ms <<<"$risposta")" -v n99="$(valore nuovo_p99_ms <<<"$risposta")" \
-  -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" '
+  -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" \
+  -v lm="$libretto_ms" -v lk="$libretto_kib" '
 function riga(cosa, gioco, nudo, rapporto, obiettivo, esito) {
   printf "| %-44s | %10s | %10s | %7s | %-14s | %-4s |\n", cosa, gioco, nudo, rapporto, obiettivo, esito
 }
@@ -73,4 +88,8 @@ BEGIN {
   riga("nuovo click to repainted board, p99 (ms)", sprintf("%.2f", n99), "", "", "< 16", ok(n99 < 16))
   riga("INVIO click to feedback text, p50 (ms)", sprintf("%.2f", i50), "", "", "", "")
   riga("INVIO click to feedback text, p99 (ms)", sprintf("%.2f", i99), "", "", "< 16", ok(i99 < 16))
+  riga(sprintf("booklet of 1,000 boards, median of %d (ms)", giri), sprintf("%.0f", lm),
+       "", "", "< 1000", ok(lm < 1000))
+  riga("booklet of 1,000 boards, peak resident (MiB)", sprintf("%.1f", lk / 1024), "", "",
+       "< 100", ok(lk / 1024 < 100))
 }'

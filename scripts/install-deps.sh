@@ -9,14 +9,15 @@
 #   fuzz    clang and libFuzzer for the fuzz targets
 #   test    the real X server, sound server and print queue the tests use, the
 #           validators, package and licence checkers and file watcher of the install
-#           tests, the AT-SPI bus and its Python bindings for the accessibility test
+#           tests, the AT-SPI bus and its Python bindings for the accessibility test, and
+#           GNU time for the booklet tool's benchmark
 set -euo pipefail
 
 declare -A pacchetti=(
   [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin dpkg-dev scdoc reuse python3"
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6svg6 libcanberra0 libcanberra-pulse"
   [fuzz]="clang-14 libclang-rt-14-dev"
-  [test]="xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus"
+  [test]="time xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus"
 )
 
 voluti=()
