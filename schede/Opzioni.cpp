@@ -25,9 +25,7 @@ public:
         if (std::strcmp(contesto, "QCommandLineParser") != 0) {
             return {};
         }
-        static constexpr std::array<std::array<const char*, 2>, 5> tabella{{
-            {"Usage: %1", "Uso: %1"},
-            {"[options]", "[opzioni]"},
+        static constexpr std::array<std::array<const char*, 2>, 3> tabella{{
             {"Options:", "Opzioni:"},
             {"Missing value after '%1'.", "manca il valore dopo %1"},
             {"Unexpected value after '%1'.", "%1 non vuole un valore"},
@@ -114,7 +112,11 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
         return errore(parser.errorText());
     }
     if (parser.isSet(aiuto)) {
-        return UscitaSubito{0, parser.helpText()};
+        // The usage line by hand: the parser's names the program by the path it was run as.
+        QString testo = parser.helpText();
+        testo.replace(0, testo.indexOf(u'\n'),
+                      QStringLiteral("Uso: %1 [opzioni]").arg(QCoreApplication::applicationName()));
+        return UscitaSubito{0, testo};
     }
     if (parser.isSet(versione)) {
         return UscitaSubito{0, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
