@@ -10,6 +10,9 @@
 #include "window/StileFinestra.h"
 
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,5 +28,16 @@ int main(int argc, char** argv) {
     gridolo::StampantePredefinita stampante;
     gridolo::Form1 finestra(fonte, suoni, stampante);
     finestra.showMaximized();
-    return app.exec();
+    const int esito = app.exec();
+
+    // A worker stuck on a server that does not answer cannot be joined, and the Qt and
+    // client library state it is inside of must not be torn down under it. So the workers
+    // get a short while to end; if one is still stuck, the program leaves without running
+    // destructors, as a killed one would. A job the server already has stays with it.
+    const auto scadenza = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    if (!stampante.fermaEntro(scadenza)) {
+        std::fflush(nullptr);
+        std::_Exit(esito);
+    }
+    return esito;
 }

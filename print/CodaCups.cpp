@@ -4,6 +4,7 @@
 #include "print/CodaCups.h"
 
 #include "common/LibreriaAlBisogno.h"
+#include "print/RegistroStampa.h"
 
 #include <QByteArray>
 #include <cups/cups.h>
@@ -35,7 +36,12 @@ const ClienteCups& cups() {
             .risolvi(c.freeDests, "cupsFreeDests")
             .risolvi(c.getJobs2, "cupsGetJobs2")
             .risolvi(c.freeJobs, "cupsFreeJobs");
-        return so.tutte() ? c : ClienteCups{};
+        if (!so.tutte()) {
+            qCWarning(registroStampa) << "The CUPS client library (libcups.so.2) was not found: "
+                                         "no queue can be checked.";
+            return ClienteCups{};
+        }
+        return c;
     }();
     return cliente;
 }

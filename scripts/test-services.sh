@@ -30,6 +30,8 @@ start_pulse() {
     -L module-native-protocol-unix -L module-cli-protocol-unix \
     -L "module-null-sink sink_name=test_sink norewinds=1" >"$cartella_servizi/pulse.log" 2>&1 &
   pids_servizi+=($!)
+  # The hung-server tests stop it with SIGSTOP and resume it.
+  export GRIDOLO_TEST_PULSE_PID=$!
   aspetta 10 pactl info || { echo "PulseAudio did not start" >&2; return 1; }
   pactl set-default-sink test_sink
   export GRIDOLO_TEST_SINK=test_sink
@@ -83,6 +85,8 @@ EOF
      exec cupsd -f -c '$cups/cupsd.conf' -s '$cups/cups-files.conf'" \
     >"$cartella_servizi/cupsd.log" 2>&1 &
   pids_servizi+=($!)
+  # unshare and sh exec into cupsd, so this is its pid, for the hung-server tests.
+  export GRIDOLO_TEST_CUPSD_PID=$!
   export CUPS_SERVER="$cups/cups.sock"
   aspetta 10 sh -c 'lpstat -r | grep -q "is running"' ||
     { echo "cupsd did not start" >&2; return 1; }
@@ -95,6 +99,8 @@ stop_services() {
   local pid
   for ((i = ${#pids_servizi[@]} - 1; i >= 0; i--)); do
     pid=${pids_servizi[i]}
+    # A stopped server would never see the kill: a test that died may have left one so.
+    kill -CONT "$pid" 2>/dev/null
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
   pids_servizi=()

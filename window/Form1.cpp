@@ -8,6 +8,7 @@
 #include "window/CostruzioneControlli.h"
 #include "window/Etichetta.h"
 #include "window/FiguraSvg.h"
+#include "window/FotoFoglio.h"
 #include "window/Immagine.h"
 #include "window/LetturaNumero.h"
 #include "window/PulsanteImmagine.h"
@@ -59,6 +60,12 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     connect(mnusttampa, &QAction::triggered, this, &Form1::mnusttampa_Click);
     connect(nuovo, &QAbstractButton::clicked, this, &Form1::nuovo_Click);
     connect(INVIO, &QAbstractButton::clicked, this, &Form1::INVIO_Click);
+    // Told once the answer comes, over the whole window, whatever the child does meanwhile.
+    connect(&stampante_, &Stampante::esito, this, [this](const std::optional<QString>& errore) {
+        if (errore) {
+            avvisa(*errore);
+        }
+    });
 
     setTabOrder(Text1, Combo1);
     setTabOrder(Combo1, INVIO);
@@ -162,14 +169,13 @@ void Form1::mnusttampa_Click() {
     for (QWidget* w : nonStampati) {
         w->hide();
     }
-    const std::optional<QString> errore = stampante_.stampa(*centralWidget());
+    // The picture is all the printer needs: the print server is talked to elsewhere, so
+    // the window is whole again at once.
+    Foglio foglio = fotografaFoglio(*centralWidget());
     for (QWidget* w : nonStampati) {
         w->show();
     }
-    // Told once the window is whole again, so the child reads it over the usual board.
-    if (errore) {
-        avvisa(*errore);
-    }
+    stampante_.stampa(std::move(foglio));
 }
 
 void Form1::avvisa(const QString& testo) {

@@ -7,6 +7,7 @@
 #include "sound/CartellaProgramma.h"
 #include "sound/RiproduttoreCanberra.h"
 #include "tests/print/PagineStampate.h"
+#include "tests/print/SenzaServerDiStampa.h"
 #include "tests/sound/ServerAudio.h"
 #include "tests/sound/UndiciCue.h"
 #include "tests/window/FinestraDiProva.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-#include <cups/cups.h>
 #include <sys/stat.h>
 
 namespace gridolo::test {
@@ -86,6 +86,7 @@ protected:
         Modulo1 suoni(riproduttore, programma);
         Form1 form(fonte, suoni, stampante);
         form_ = &form;
+        stampante_ = &stampante;
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -138,7 +139,11 @@ private:
             pagine_->ricordaPresenti();
         }
         LettoreAvviso avviso;
+        bool risposto = false;
+        const auto attesa = QObject::connect(stampante_, &Stampante::esito, [&] { risposto = true; });
         form_->findChild<QAction*>("mnusttampa")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return risposto; }, 40000)) << "the printer never answered";
+        QObject::disconnect(attesa);
         EXPECT_EQ(avviso.visto, stampa == Stampa::Fallisce) << avviso.testo.toStdString();
         if (stampa == Stampa::Pagina) {
             EXPECT_FALSE(pagine_->prossima(36).isNull()) << "no page came out of the queue";
@@ -146,6 +151,7 @@ private:
     }
 
     Form1* form_ = nullptr; // the game that gioca() is playing
+    Stampante* stampante_ = nullptr;
 };
 
 // Broken cue files, played through the real sound server.
@@ -199,18 +205,13 @@ INSTANTIATE_TEST_SUITE_P(GuastiAudio, CueGuasti, ::testing::ValuesIn(guastiAudio
 // A print server or queue that cannot take the page.
 struct GuastoStampa {
     const char* nome;
-    void (*guasta)(const QTemporaryDir& vuota);
-    void (*ripara)();
+    const char* guasta; // a command on the queue; none: no print server at all
+    const char* ripara;
 };
 
 const GuastoStampa guastiStampa[] = {
-    {"senza_server_di_stampa",
-     [](const QTemporaryDir& vuota) {
-         cupsSetServer(vuota.filePath(QStringLiteral("cups.sock")).toUtf8().constData());
-     },
-     [] { cupsSetServer(nullptr); }},
-    {"coda_che_rifiuta", [](const QTemporaryDir&) { suCoda("cupsreject"); },
-     [] { suCoda("cupsaccept"); }},
+    {"senza_server_di_stampa", nullptr, nullptr},
+    {"coda_che_rifiuta", "cupsreject", "cupsaccept"},
 };
 
 class StampaGuasta : public Partita, public ::testing::WithParamInterface<GuastoStampa> {
@@ -220,15 +221,20 @@ protected:
             GTEST_SKIP() << "No test print queue (GRIDOLO_TEST_PDF_DIR unset); scripts/test.sh "
                             "starts one.";
         }
-        GetParam().guasta(vuota_);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            GetParam().ripara();
+        if (GetParam().guasta) {
+            suCoda(GetParam().guasta);
+        } else {
+            senzaServer_.emplace();
         }
     }
+    void TearDown() override {
+        if (!IsSkipped() && GetParam().ripara) {
+            suCoda(GetParam().ripara);
+        }
+        senzaServer_.reset();
+    }
 
-    QTemporaryDir vuota_;
+    std::optional<SenzaServerDiStampa> senzaServer_;
 };
 
 TEST_P(StampaGuasta, IlGiocoVaAvantiEIlPunteggioResta) {

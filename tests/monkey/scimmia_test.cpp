@@ -325,7 +325,7 @@ TEST_F(Scimmia, VentimilaAzioniACasoLascianoIlGiocoCoerente) {
         const int punteggioPrima = punteggio();
         const QString feedbackPrima = feedback_->text();
         const std::size_t cuePrima = riproduttore.suonati.size();
-        const std::size_t stampePrima = stampante.aree.size();
+        const std::size_t stampePrima = stampante.stampati;
         const auto nascostiPrima = nascosti();
         const bool invioAttivo = invio_->isEnabled();
         const auto azione = static_cast<Azione>(scelta(caso_));
@@ -399,7 +399,7 @@ TEST_F(Scimmia, VentimilaAzioniACasoLascianoIlGiocoCoerente) {
                 ASSERT_TRUE(invio_->isEnabled()) << dove;
             }
             if (azione == Azione::Stampa) {
-                ASSERT_EQ(stampante.aree.size(), stampePrima + 1) << "no page printed; " << dove;
+                ASSERT_EQ(stampante.stampati, stampePrima + 1) << "no page printed; " << dove;
                 ASSERT_EQ(combo1_->count(), 0) << dove;
             }
             continue;

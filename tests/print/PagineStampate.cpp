@@ -13,8 +13,6 @@ namespace gridolo::test {
 
 namespace {
 
-constexpr int attesaMs = 20000;
-
 // cups-pdf writes the file in place; it is whole once the trailer is there.
 bool completo(const QString& pdf) {
     QFile file(pdf);
@@ -55,7 +53,7 @@ void PagineStampate::ricordaPresenti() {
     presenti_ = QSet<QString>(nomi.begin(), nomi.end());
 }
 
-QImage PagineStampate::prossima(int puntiPerPollice) {
+QImage PagineStampate::prossima(int puntiPerPollice, int attesaMs) {
     const QDeadlineTimer scadenza(attesaMs);
     while (!scadenza.hasExpired()) {
         for (const QString& nome : pdf()) {

@@ -20,8 +20,8 @@ public:
     // Remembers the files already there, so the next page is told apart from old ones.
     void ricordaPresenti();
     // The first page of the next new PDF, rendered at the given resolution; a null image
-    // when none arrives in time.
-    QImage prossima(int puntiPerPollice);
+    // when none arrives within `attesaMs`.
+    QImage prossima(int puntiPerPollice, int attesaMs = 20000);
 
 private:
     explicit PagineStampate(const QString& cartella) : cartella_(cartella) {}

@@ -2,45 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "print/StampantePredefinita.h"
+#include "tests/print/AttesaEsito.h"
 #include "tests/print/PagineStampate.h"
+#include "tests/print/SenzaServerDiStampa.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 namespace gridolo {
 namespace {
 
+using test::attendiEsito;
 using test::PagineStampate;
 
 constexpr int puntiPerPollice = 36;
 const QColor rosso(0xC0, 0x00, 0x00);
 const QColor blu(0x00, 0x00, 0xC0);
 
-// Red, with a blue child over its top-left quarter: shows scale, place and orientation.
-class Bandiera : public QWidget {
-public:
-    explicit Bandiera(QSize dimensioni) {
-        resize(dimensioni);
-        colora(*this, rosso);
-        auto* quarto = new QWidget(this);
-        quarto->setGeometry(0, 0, dimensioni.width() / 2, dimensioni.height() / 2);
-        colora(*quarto, blu);
-        show();
-    }
-
-private:
-    static void colora(QWidget& w, const QColor& colore) {
-        QPalette tavolozza = w.palette();
-        tavolozza.setColor(QPalette::Window, colore);
-        w.setPalette(tavolozza);
-        w.setAutoFillBackground(true);
-    }
-};
+// Red, with a blue top-left quarter: shows scale, place and orientation.
+Foglio bandiera(QSize dimensioni, const QColor& sfondo = rosso) {
+    QImage immagine(dimensioni, QImage::Format_RGB32);
+    immagine.fill(sfondo);
+    QPainter(&immagine).fillRect(0, 0, dimensioni.width() / 2, dimensioni.height() / 2, blu);
+    return {immagine, QSizeF(dimensioni) / 96};
+}
 
 bool vicino(QColor visto, QColor atteso) {
     return std::abs(visto.red() - atteso.red()) < 40 &&
@@ -93,9 +83,10 @@ class PaginaStampata : public SuCodaDiProva, public ::testing::WithParamInterfac
 
 TEST_P(PaginaStampata, RiempieLAreaStampabileInAltoAlCentro) {
     const QSize dimensioni = GetParam().dimensioni;
-    Bandiera area(dimensioni);
 
-    ASSERT_EQ(stampante.stampa(area), std::nullopt);
+    const test::Risposta risposta = attendiEsito(stampante, [&] { stampante.stampa(bandiera(dimensioni)); });
+    ASSERT_TRUE(risposta.arrivata);
+    ASSERT_EQ(risposta.errore, std::nullopt);
     const QImage pagina = pagine->prossima(puntiPerPollice);
     ASSERT_FALSE(pagina.isNull()) << "no PDF came out of the queue";
 
@@ -156,8 +147,8 @@ protected:
 };
 
 TEST_P(CodaGuasta, LoDiceInveceDiStampare) {
-    Bandiera area({300, 200});
-    const std::optional<QString> errore = stampante.stampa(area);
+    const std::optional<QString> errore =
+        attendiEsito(stampante, [&] { stampante.stampa(bandiera({300, 200})); }).errore;
     ASSERT_TRUE(errore.has_value());
     EXPECT_TRUE(errore->contains(QString::fromUtf8(GetParam().messaggio))) << errore->toStdString();
     EXPECT_TRUE(errore->contains(QPrinterInfo::defaultPrinterName())) << errore->toStdString();
@@ -174,13 +165,49 @@ INSTANTIATE_TEST_SUITE_P(
                "ha rifiutato il lavoro"}),
     [](const auto& info) { return info.param.nome; });
 
+// A job as a program without a window gives it: one page of one colour.
+class PaginaDiUnColore final : public LavoroDiStampa {
+public:
+    explicit PaginaDiUnColore(QColor colore) : colore_(colore) {}
+    void prepara(QPrinter&, const QPrinterInfo&) override {}
+    void dipingi(QPainter& pittore, QPrinter&) override {
+        pittore.fillRect(pittore.viewport(), colore_);
+    }
+
+private:
+    QColor colore_;
+};
+
+// Two jobs asked at once: both answered in order, both printed, each once.
+TEST_F(SuCodaDiProva, DueLavoriInFilaEsconoEntrambiUnaVoltaSola) {
+    std::vector<std::optional<QString>> esiti;
+    QObject::connect(&stampante, &Stampante::esito,
+                     [&](const std::optional<QString>& errore) { esiti.push_back(errore); });
+    stampante.accoda(std::make_unique<PaginaDiUnColore>(rosso));
+    stampante.accoda(std::make_unique<PaginaDiUnColore>(blu));
+    const QDeadlineTimer scadenza(40000);
+    while (esiti.size() < 2 && !scadenza.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(esiti, (std::vector<std::optional<QString>>{std::nullopt, std::nullopt}));
+
+    std::vector<QColor> colori;
+    for (int i = 0; i < 2; ++i) {
+        const QImage pagina = pagine->prossima(puntiPerPollice);
+        ASSERT_FALSE(pagina.isNull()) << "page " << i + 1 << " did not come out";
+        colori.push_back(pagina.pixelColor(pagina.rect().center()));
+    }
+    EXPECT_TRUE(vicino(colori[0], rosso) != vicino(colori[1], rosso));
+    EXPECT_TRUE(vicino(colori[0], blu) != vicino(colori[1], blu));
+    EXPECT_TRUE(pagine->prossima(puntiPerPollice, 3000).isNull()) << "a job came out twice";
+}
+
 // No print server at all: there is no default printer to print on.
 TEST(SenzaServerDiStampa, DiceCheNonCeStampante) {
-    QTemporaryDir vuota;
-    cupsSetServer(vuota.filePath(QStringLiteral("cups.sock")).toUtf8().constData());
-    Bandiera area({300, 200});
-    const std::optional<QString> errore = StampantePredefinita().stampa(area);
-    cupsSetServer(nullptr);
+    const test::SenzaServerDiStampa senzaServer;
+    StampantePredefinita stampante;
+    const std::optional<QString> errore =
+        attendiEsito(stampante, [&] { stampante.stampa(bandiera({300, 200})); }).errore;
 
     ASSERT_TRUE(errore.has_value());
     EXPECT_TRUE(errore->contains(QStringLiteral("stampante predefinita"))) << errore->toStdString();

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "print/StampantePredefinita.h"
+#include "tests/print/SenzaServerDiStampa.h"
 #include "tests/window/FinestraDiProva.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <cups/cups.h>
+#include <QLayout>
 
 namespace gridolo::test {
 namespace {
@@ -42,15 +42,15 @@ std::vector<Vista> vistaDi(const QWidget& area) {
 
 const QStringList nonStampati = {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"};
 
-// The window as `prima`, with the operator box emptied and the six controls as given.
-std::vector<Vista> conComboVuota(std::vector<Vista> prima, bool seiNascosti) {
+// The window as `prima`, with the operator box emptied and the six controls shown.
+std::vector<Vista> conComboVuota(std::vector<Vista> prima) {
     for (Vista& v : prima) {
         if (v.nome == "Combo1") {
             v.testo.clear();
             v.voci = 0;
         }
         if (nonStampati.contains(v.nome)) {
-            v.nascosto = seiNascosti;
+            v.nascosto = false;
         }
     }
     return prima;
@@ -66,6 +66,8 @@ class Stampa : public FinestraDiProva, public ::testing::WithParamInterface<Mome
 protected:
     void SetUp() override {
         apri(Copione().schema(tuttePiu).schema(conMeno).nascosti(4, 0));
+        // Laid out as on screen, so the sheet taken without showing the window has its size.
+        form->layout()->activate();
         if (GetParam().dopoUnTurno) {
             controllo<QAbstractButton>("nuovo")->click();
         }
@@ -81,13 +83,11 @@ protected:
 // The page gets the sheet alone; afterwards the window is as before but for the emptied
 // operator box, with the score and the legend shown and INVIO as enabled as it was.
 TEST_P(Stampa, StampaIlFoglioERestituisceLaStessaFinestra) {
-    std::vector<Vista> allaStampa;
-    stampante.allaStampa = [&](QWidget& stampata) { allaStampa = vistaDi(stampata); };
     stampa();
 
-    ASSERT_EQ(stampante.aree, std::vector<QWidget*>{area});
-    EXPECT_EQ(allaStampa, conComboVuota(prima, true));
-    EXPECT_EQ(vistaDi(*area), conComboVuota(prima, false));
+    ASSERT_EQ(stampante.stampati, 1u);
+    EXPECT_TRUE(stampante.ultimo.immagine == fotoSenza(*area, nonStampati));
+    EXPECT_EQ(vistaDi(*area), conComboVuota(prima));
     EXPECT_EQ(controllo<QLabel>("Label8")->text(), "Punteggio =");
     EXPECT_EQ(controllo<QLabel>("Label7")->text(), "0");
 }
@@ -100,10 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, Stampa,
 // No print server: the player is told so in a box, and the window comes back whole.
 class SenzaStampante : public FinestraDiProva {
 protected:
-    void SetUp() override { cupsSetServer(vuota.filePath("cups.sock").toUtf8().constData()); }
-    void TearDown() override { cupsSetServer(nullptr); }
-
-    QTemporaryDir vuota;
+    SenzaServerDiStampa senzaServer; // before the printer, whose worker reads it
     StampantePredefinita vera;
 };
 
@@ -114,11 +111,12 @@ TEST_F(SenzaStampante, AvvisoEFinestraRimessaAPosto) {
 
     LettoreAvviso avviso;
     form->findChild<QAction*>("mnusttampa")->trigger();
+    EXPECT_EQ(vistaDi(*form->centralWidget()), conComboVuota(prima)) << "whole before the answer";
 
-    ASSERT_TRUE(avviso.visto);
+    ASSERT_TRUE(avviso.attendi(20000));
     EXPECT_EQ(avviso.titolo, "Gridolo");
     EXPECT_TRUE(avviso.testo.contains("stampante predefinita")) << avviso.testo.toStdString();
-    EXPECT_EQ(vistaDi(*form->centralWidget()), conComboVuota(prima, false));
+    EXPECT_EQ(vistaDi(*form->centralWidget()), conComboVuota(prima));
 }
 
 } // namespace

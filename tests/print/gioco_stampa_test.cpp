@@ -107,7 +107,9 @@ TEST(GiocoVero, StampaDalMenuIlTabelloneConLeCoperteSenzaIPulsanti) {
         if (tinta.sulFoglio) {
             EXPECT_GT(sulFoglio, 20);
         } else {
-            EXPECT_EQ(sulFoglio, 0);
+            // The page is a resampled picture: where two colours meet, a blend may come
+            // near a picture's colour for a pixel or two, never for a picture.
+            EXPECT_LE(sulFoglio, 5);
         }
     }
 }

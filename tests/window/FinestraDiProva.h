@@ -8,14 +8,15 @@
 #include "sound/Riproduttore.h"
 #include "tests/support/FonteScriptata.h"
 #include "window/Form1.h"
+#include "window/FotoFoglio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -33,21 +34,39 @@ public:
     std::vector<std::filesystem::path> suonati;
 };
 
-// Prints nothing; lets a test look at the window while the page would be printed.
+// Prints nothing: counts the worksheets handed over, keeps the last, and answers at once
+// with `errore` (the real printer answers later; the window must take both).
 class StampanteFinta final : public Stampante {
 public:
-    std::optional<QString> stampa(QWidget& area) override {
-        aree.push_back(&area);
-        if (allaStampa) {
-            allaStampa(area);
-        }
-        return errore;
+    void stampa(Foglio foglio) override {
+        ++stampati;
+        ultimo = std::move(foglio);
+        emit esito(errore);
     }
 
     std::optional<QString> errore;
-    std::function<void(QWidget&)> allaStampa;
-    std::vector<QWidget*> aree;
+    std::size_t stampati = 0;
+    Foglio ultimo;
 };
+
+// The worksheet as a test expects it: the client area as it is now, but for the controls
+// named, which are hidden for the picture and shown again.
+inline QImage fotoSenza(QWidget& area, const QStringList& nascosti) {
+    std::vector<QWidget*> tolti;
+    for (const QString& nome : nascosti) {
+        QWidget* w = area.findChild<QWidget*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        if (w != nullptr && !w->isHidden()) {
+            w->hide();
+            tolti.push_back(w);
+        }
+    }
+    QImage foto = fotografaFoglio(area).immagine;
+    for (QWidget* w : tolti) {
+        w->show();
+    }
+    return foto;
+}
 
 // One generator attempt, in the draw order: opRiga(1), opColonna(1), opRiga(2), ...
 struct Tentativo {
@@ -92,11 +111,12 @@ private:
 class LettoreAvviso {
 public:
     LettoreAvviso() {
-        QTimer::singleShot(0, &contesto_, [this] {
+        QObject::connect(&guarda_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {
                 return;
             }
+            guarda_.stop();
             visto = true;
             titolo = box->windowTitle();
             testo = box->text();
@@ -104,6 +124,16 @@ public:
             pulsanti = box->buttons().size();
             box->button(QMessageBox::Ok)->click();
         });
+        guarda_.start(5);
+    }
+
+    // For a box that comes later: runs the event loop until it has come and gone, at most `ms`.
+    bool attendi(int ms) {
+        QDeadlineTimer scadenza(ms);
+        while (!visto && !scadenza.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        return visto;
     }
 
     bool visto = false;
@@ -112,7 +142,7 @@ public:
     qsizetype pulsanti = 0;
 
 private:
-    QObject contesto_; // goes with the reader, and the pending look with it
+    QTimer guarda_; // goes with the reader, and the looking with it
 };
 
 // Table rows are named by their `nome`, in test names and in failure messages.

@@ -6,13 +6,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTest>
 
 namespace gridolo::test {
 namespace {
 
-const char* const nonStampati[] = {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"};
+const QStringList nonStampati = {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"};
 
 class Stampa : public FinestraDiProva {
 protected:
@@ -33,7 +34,7 @@ protected:
                 controllo<QLabel>("Label7")->text(),
                 combo1()->count(),
                 controllo("INVIO")->isEnabled()};
-        for (const char* nome : nonStampati) {
+        for (const QString& nome : nonStampati) {
             v.visibili.push_back(!controllo(nome)->isHidden());
         }
         return v;
@@ -42,17 +43,18 @@ protected:
 
 TEST_F(Stampa, PrintsTheClientAreaWithoutButtonsScoreAndLegendThenShowsThemAgain) {
     apri(Copione().schema(tuttePiu));
-    std::optional<Vista> allaStampa;
-    stampante.allaStampa = [&](QWidget&) { allaStampa = vista(); };
+    // Laid out as on screen, so the sheet taken without showing the window has its size.
+    form->layout()->activate();
+    QWidget& area = *form->centralWidget();
     LettoreAvviso avviso;
 
     stampa();
 
-    ASSERT_EQ(stampante.aree, std::vector{form->centralWidget()});
-    ASSERT_TRUE(allaStampa);
-    EXPECT_EQ(allaStampa->visibili, std::vector<bool>(6, false));
-    EXPECT_EQ(allaStampa->segno, "");
-    EXPECT_EQ(allaStampa->voci, 0);
+    // The operator box stays empty, so the sheet is the window as it is now without the six.
+    ASSERT_EQ(stampante.stampati, 1u);
+    const QImage foglio = stampante.ultimo.immagine;
+    EXPECT_TRUE(foglio == fotoSenza(area, nonStampati));
+    EXPECT_FALSE(foglio == fotoSenza(area, {}));
 
     const Vista dopo = vista();
     EXPECT_EQ(dopo.visibili, std::vector<bool>(6, true)) << "the score shows, before any answer";
@@ -67,7 +69,7 @@ TEST_F(Stampa, AltSChoosesTheEntryAtOnce) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(stampante.aree.size(), 1u);
+    EXPECT_EQ(stampante.stampati, 1u);
 }
 
 TEST_F(Stampa, PrintingTwiceLeavesTheWindowAsAfterTheFirst) {
@@ -76,7 +78,7 @@ TEST_F(Stampa, PrintingTwiceLeavesTheWindowAsAfterTheFirst) {
     const Vista primaVolta = vista();
     stampa();
     EXPECT_EQ(vista(), primaVolta);
-    EXPECT_EQ(stampante.aree.size(), 2u);
+    EXPECT_EQ(stampante.stampati, 2u);
 }
 
 TEST_F(Stampa, AFailedPageIsToldInAMessageBoxOverTheWholeWindow) {
