@@ -3,6 +3,7 @@
 
 #include "window/Form1.h"
 
+#include "engine/Risposta.h"
 #include "engine/Turno.h"
 #include "window/Accessibilita.h"
 #include "window/CostruzioneControlli.h"
@@ -18,21 +19,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <algorithm>
-#include <limits>
 
 namespace gridolo {
 
 namespace {
 
 const QString titoloAvvisi = QStringLiteral("Gridolo");
-
-// The score stops at the ends of its 16-bit range instead of wrapping round.
-Numero conPunto(Numero punteggio, int punto) {
-    return static_cast<Numero>(std::clamp(punteggio + punto,
-                                          int{std::numeric_limits<Numero>::min()},
-                                          int{std::numeric_limits<Numero>::max()}));
-}
 
 } // namespace
 
@@ -139,24 +131,22 @@ void Form1::nuovo_Click() {
 }
 
 void Form1::INVIO_Click() {
-    const Numero numeroNascosto = Label1[numNascosto]->text().toShort();
-    const QString operazioneNascosta = Label2[opNascosto]->text();
-    const std::optional<Numero> numero = leggiNumero(Text1->text(), QLocale());
-    if (!numero) {
+    const std::optional<Esito> esito =
+        rispondi(leggiNumero(Text1->text(), QLocale()), Combo1->currentText().toStdString(),
+                 Label1[numNascosto]->text().toShort(), Label2[opNascosto]->text().toStdString(),
+                 punteggio, fonte_);
+    if (!esito) {
         avvisa(QStringLiteral("Devi inserire un numero valido"));
         return;
     }
-    const bool giusto = Combo1->currentText() == operazioneNascosta && *numero == numeroNascosto;
-    const int variante = interoCasuale(fonte_, 1, 5);
-    if (giusto) {
-        suoni_.suonaBene(variante);
+    if (esito->giusto) {
+        suoni_.suonaBene(esito->variante);
         Label6->scrivi(QStringLiteral("Bravo!"));
-        punteggio = conPunto(punteggio, +1);
     } else {
-        suoni_.suonaSbaglio(variante);
+        suoni_.suonaSbaglio(esito->variante);
         Label6->scrivi(QStringLiteral("Riprova!"));
-        punteggio = conPunto(punteggio, -1);
     }
+    punteggio = esito->punteggio;
     Label8->show();
     Label7->scrivi(QString::number(punteggio));
     Label7->show();

@@ -3,24 +3,55 @@
 
 #include "window/LetturaNumero.h"
 
-#include <cmath>
-#include <limits>
+#include <QStringList>
 
 namespace gridolo {
 
+namespace {
+
+// Qt tells the sizes of a locale's digit groups only by writing numbers with them.
+void misuraGruppi(const QLocale& locale, Separatori& s) {
+    QLocale conGruppi = locale;
+    conGruppi.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QString gruppo = conGruppi.groupSeparator();
+    if (gruppo.isEmpty()) {
+        return;
+    }
+    const QStringList gruppi = conGruppi.toString(1234567890LL).split(gruppo);
+    if (gruppi.size() >= 2) {
+        s.cifreUltimoGruppo = static_cast<int>(gruppi.back().size());
+    }
+    if (gruppi.size() >= 3) {
+        s.cifreAltriGruppi = static_cast<int>(gruppi.at(gruppi.size() - 2).size());
+    }
+    for (int minimo = 1; minimo <= 4; ++minimo) {
+        long long prova = 1;
+        for (int k = 1; k < s.cifreUltimoGruppo + minimo; ++k) {
+            prova *= 10;
+        }
+        if (conGruppi.toString(prova).contains(gruppo)) {
+            s.cifreMinimePrimoGruppo = minimo;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+Separatori separatoriDi(const QLocale& locale) {
+    Separatori s{.decimale = locale.decimalPoint().toStdString(),
+                 .gruppo = locale.groupSeparator().toStdString(),
+                 .meno = locale.negativeSign().toStdString(),
+                 .piu = locale.positiveSign().toStdString(),
+                 .esponente = locale.exponential().toStdString()};
+    const QString zero = locale.zeroDigit();
+    s.zero = zero.isEmpty() ? U'0' : static_cast<char32_t>(zero.toUcs4().front());
+    misuraGruppi(locale, s);
+    return s;
+}
+
 std::optional<Numero> leggiNumero(const QString& testo, const QLocale& locale) {
-    bool numero = false;
-    const double valore = locale.toDouble(testo, &numero);
-    if (!numero || !std::isfinite(valore)) {
-        return std::nullopt;
-    }
-    // nearbyint rounds in the default mode, to nearest with halves to even.
-    const double intero = std::nearbyint(valore);
-    if (intero < std::numeric_limits<Numero>::min() ||
-        intero > std::numeric_limits<Numero>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<Numero>(intero);
+    return leggiNumero(testo.toStdString(), separatoriDi(locale));
 }
 
 } // namespace gridolo

@@ -3,13 +3,16 @@
 
 #pragma once
 
-#include "engine/Schema.h"
+#include "engine/LetturaNumero.h"
 
 #include <QLocale>
 #include <QString>
 #include <optional>
 
 namespace gridolo {
+
+// How the given locale writes numbers, for the reader shared with the web page.
+Separatori separatoriDi(const QLocale& locale);
 
 // The number a child typed, read in the given locale and rounded half to even. Nothing
 // when the text is not a finite number or its value does not fit in 16 bits.
