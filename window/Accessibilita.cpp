@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace gridolo {
 
@@ -28,15 +29,6 @@ constexpr std::array nomiFissi{
     NomeAccessibile{"Line2", "Linea prima della colonna dei risultati"},
 };
 
-QString postoNumero(int k) {
-    return QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1);
-}
-
-QString postoSegno(int j) {
-    return j < 3 ? QStringLiteral("Segno della riga %1").arg(j + 1)
-                 : QStringLiteral("Segno della colonna %1").arg(j - 2);
-}
-
 // Any overlap counts: a screen reader must not read what the player cannot see.
 bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& coperture) {
     return std::ranges::any_of(coperture, [&cella](const QWidget* copertura) {
@@ -44,17 +36,38 @@ bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& copertu
     });
 }
 
-void nominaCelle(QWidget& area, const char* nome, int quante, QString (*posto)(int),
+void nominaCelle(QWidget& area, const char* nome, int quante,
                  const std::array<QWidget*, 2>& coperture) {
     for (int e = 0; e < quante; ++e) {
         QLabel& cella = trovaControllo<QLabel>(area, nome, e);
-        const QString valore =
-            sottoCopertura(cella, coperture) ? QStringLiteral("nascosto") : cella.text();
-        cella.setAccessibleName(posto(e) + QStringLiteral(": ") + valore);
+        cella.setAccessibleName(nomeCella(
+            nome, e, sottoCopertura(cella, coperture) ? std::nullopt : std::optional(cella.text())));
     }
 }
 
 } // namespace
+
+QString nomeFisso(const char* controllo) {
+    const auto n = std::ranges::find_if(nomiFissi, [controllo](const NomeAccessibile& n) {
+        return std::string_view(n.controllo) == controllo;
+    });
+    return n == nomiFissi.end() ? QString() : QString::fromUtf8(n->nome);
+}
+
+QString nomeCella(const char* nome, int elemento, const std::optional<QString>& valore) {
+    const int k = elemento;
+    const QString posto =
+        std::string_view(nome) == "Label1"
+            ? QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1)
+        : k < 3 ? QStringLiteral("Segno della riga %1").arg(k + 1)
+                : QStringLiteral("Segno della colonna %1").arg(k - 2);
+    return posto + QStringLiteral(": ") + valore.value_or(QStringLiteral("nascosto"));
+}
+
+const std::vector<Didascalia>& didascalie() {
+    static const std::vector<Didascalia> coppie{{"Label3", "Text1"}, {"Label4", "Combo1"}};
+    return coppie;
+}
 
 void nominaControlli(QWidget& area) {
     for (const NomeAccessibile& n : nomiFissi) {
@@ -62,14 +75,15 @@ void nominaControlli(QWidget& area) {
     }
     // A box is named after the caption beside it; on Linux that is also the only name a
     // screen reader gets for a combo box, whose own name Qt reports as its text.
-    trovaControllo<QLabel>(area, "Label3").setBuddy(&trovaControllo(area, "Text1"));
-    trovaControllo<QLabel>(area, "Label4").setBuddy(&trovaControllo(area, "Combo1"));
+    for (const Didascalia& d : didascalie()) {
+        trovaControllo<QLabel>(area, d.didascalia).setBuddy(&trovaControllo(area, d.casella));
+    }
 }
 
 void aggiornaNomiCelle(QWidget& area) {
     const std::array coperture{&trovaControllo(area, "macchia"), &trovaControllo(area, "stoffa")};
-    nominaCelle(area, "Label1", 9, postoNumero, coperture);
-    nominaCelle(area, "Label2", 6, postoSegno, coperture);
+    nominaCelle(area, "Label1", 9, coperture);
+    nominaCelle(area, "Label2", 6, coperture);
 }
 
 } // namespace gridolo

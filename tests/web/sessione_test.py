@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A whole session on the web page in headless Chromium: the start-up board, turns with
+right and wrong answers, Italian decimals, a non-number, a score below zero, and no covered
+value anywhere in the page."""
+
+import re
+import sys
+import unittest
+
+from browser import By, Server, apri, cartella_pagina, chromium
+from partita import celle, coperti, numeri_e_segni, rispondi, stato, turno, valgono
+
+CARTELLA = cartella_pagina(sys.argv)
+
+
+class Sessione(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(CARTELLA)
+        cls.driver = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.ferma()
+
+    def setUp(self):
+        apri(self.driver, self.server.indirizzo)
+
+    def js(self, codice, *argomenti):
+        return self.driver.execute_script(codice, *argomenti)
+
+    def test_avvio_tabellone_intero_e_invio_spento(self):
+        numeri, segni = numeri_e_segni(self.driver)
+        self.assertEqual(len(numeri), 9)
+        self.assertTrue(all(1 <= n <= 99 for n in numeri.values()))
+        self.assertTrue(set(segni.values()) <= {"+", "-"})
+        self.assertTrue(valgono(numeri, segni))
+        self.assertTrue(self.js("return INVIO.disabled"))
+        self.assertEqual(self.js("return [Label7.hidden, Label8.hidden]"), [True, True])
+        self.assertEqual(self.js("return [Label9.textContent, Label10.textContent]"),
+                         ["Nasconde numero", "Nasconde operazione"])
+        self.assertEqual(coperti(self.driver), [[], []])
+        self.assertEqual(self.js("return [Text1.value, Combo1.value, document.activeElement.id]"),
+                         ["", "+", "Text1"])
+        self.assertEqual(self.js("return Label1_1.getAttribute('aria-label')"),
+                         f"Riga 1, colonna 2: {numeri[1]}")
+        # A click on the disabled button does nothing.
+        self.js("INVIO.click()")
+        self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": None, "dialogo": False})
+
+    def test_turni_con_risposte_giuste_e_sbagliate(self):
+        k, j, numero, segno = turno(self.driver)
+        self.assertEqual(self.js("return [Label6.textContent, Label9.textContent, Label10.textContent]"),
+                         ["", "", ""])
+        self.assertEqual(self.js("return document.activeElement.id"), "Text1")
+        self.assertFalse(self.js("return INVIO.disabled"))
+        altro = "-" if segno == "+" else "+"
+        for testo, scelta, atteso, punteggio in (
+                (str(numero), segno, "Bravo!", "1"),
+                (str(numero), segno, "Bravo!", "2"),
+                (str(numero + 1), segno, "Riprova!", "1"),
+                (str(numero), altro, "Riprova!", "0"),
+                (str(numero), f" {segno}", "Riprova!", "-1"),
+                (str(numero - 1), altro, "Riprova!", "-2")):
+            with self.subTest(testo=testo, segno=scelta):
+                self.assertEqual(rispondi(self.driver, testo, scelta),
+                                 {"feedback": atteso, "punteggio": punteggio, "dialogo": False})
+        # A new turn keeps the score and clears the feedback.
+        turno(self.driver)
+        self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": "-2", "dialogo": False})
+
+    def test_decimali_italiani_arrotondati_al_pari(self):
+        # Half to even: "n,5" and "(n-1),5" both read as n exactly when n is even.
+        for _ in range(4):
+            _, _, numero, segno = turno(self.driver)
+            pari = numero % 2 == 0
+            atteso = "Bravo!" if pari else "Riprova!"
+            for testo in (f"{numero},5", f"{numero - 1},5"):
+                with self.subTest(testo=testo):
+                    self.assertEqual(rispondi(self.driver, testo, segno)["feedback"], atteso)
+            self.assertEqual(rispondi(self.driver, f"{numero},49", segno)["feedback"], "Bravo!")
+            self.assertEqual(rispondi(self.driver, f" {numero} ", segno)["feedback"], "Bravo!")
+
+    def test_non_numero_solo_il_dialogo(self):
+        _, _, numero, segno = turno(self.driver)
+        prima = rispondi(self.driver, str(numero + 1), segno)
+        posto = coperti(self.driver)
+        for testo in ("", "abc", "7.5", "1e", "inf"):
+            with self.subTest(testo=testo):
+                self.assertEqual(rispondi(self.driver, testo, "+"), {**prima, "dialogo": True})
+                self.assertEqual(self.js("return avviso.querySelector('p').textContent"),
+                                 "Devi inserire un numero valido")
+                self.assertEqual(self.js("return document.querySelector('dialog:modal') === avviso"),
+                                 True)
+                self.driver.find_element(By.ID, "avviso-ok").click()
+                self.assertEqual(stato(self.driver), prima)
+                self.assertEqual(coperti(self.driver), posto)
+
+    def test_nessun_valore_coperto_nella_pagina(self):
+        for _ in range(5):
+            k, j, numero, segno = turno(self.driver)
+            testi, segni = celle(self.driver)
+            self.assertEqual((testi[k], segni[j]), ("", ""))
+            # Without the cell's own name and place, nothing of its value is left.
+            for cella, valore in ((f"Label1_{k}", str(numero)), (f"Label2_{j}", segno)):
+                html = re.sub(r'id="Label\d_\d"|Riga \d, colonna \d|Segno della \w+ \d', "",
+                              self.js(f"return {cella}.outerHTML"))
+                valori = "".join(re.findall(r'="([^"]*)"', html)) + re.sub(r"<[^>]*>", "", html)
+                self.assertNotRegex(valori, r"[0-9+-]", cella)
+                self.assertTrue(self.js(f"return {cella}.getAttribute('aria-label')")
+                                .endswith(": nascosto"))
+            # Nor anywhere else, as the cover's own attributes.
+            for copertura in ("macchia", "stoffa"):
+                self.assertNotIn(f'"{numero}"', self.js(f"return {copertura}.outerHTML"))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

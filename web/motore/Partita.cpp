@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's state for the web page, behind plain C functions the page calls: the same
+// engine and answer check as the window's. A covered cell's value never leaves here.
+#include "engine/LetturaNumero.h"
+#include "engine/Risposta.h"
+#include "engine/Schema.h"
+#include "engine/Turno.h"
+
+#include <emscripten/emscripten.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gridolo {
+namespace {
+
+#ifdef GRIDOLO_PROVA
+// Draws the test gives, then the clock's: only in the page built for the tests.
+class FonteDiProva final : public FonteCasuale {
+public:
+    double estrai() override {
+        if (prossima_ < estrazioni_.size()) {
+            return estrazioni_[prossima_++];
+        }
+        return orologio_.estrai();
+    }
+    void rimescola() override { orologio_.rimescola(); }
+    void aggiungi(double r) { estrazioni_.push_back(r); }
+
+private:
+    std::vector<double> estrazioni_;
+    std::size_t prossima_ = 0;
+    FonteOrologio orologio_;
+};
+using Fonte = FonteDiProva;
+#else
+using Fonte = FonteOrologio;
+#endif
+
+struct Partita {
+    Fonte fonte;
+    Schema schema;
+    Numero punteggio = 0;
+    Nascosti nascosti;
+    bool turnoIniziato = false;
+    std::string testi;
+};
+
+Partita& partita() {
+    static Partita p;
+    return p;
+}
+
+const std::string& segno(const Schema& s, int j) {
+    return j < 3 ? s.segni(j + 1, 1) : s.segni(j - 2, 2);
+}
+
+} // namespace
+} // namespace gridolo
+
+using gridolo::partita;
+
+extern "C" {
+
+// Start-up: the first board, whole, and the score at 0.
+EMSCRIPTEN_KEEPALIVE void gridolo_avvia() {
+    auto& p = partita();
+    gridolo::generaSchema(p.schema, p.fonte);
+    p.punteggio = 0;
+}
+
+// A new turn: a fresh board, then the number cell and the sign cell to cover.
+EMSCRIPTEN_KEEPALIVE void gridolo_nuovo() {
+    auto& p = partita();
+    gridolo::generaSchema(p.schema, p.fonte);
+    p.nascosti = gridolo::pescaNascosti(p.fonte);
+    p.turnoIniziato = true;
+}
+
+EMSCRIPTEN_KEEPALIVE int gridolo_cella_nascosta() {
+    return partita().turnoIniziato ? partita().nascosti.numNascosto : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int gridolo_segno_nascosto() {
+    return partita().turnoIniziato ? partita().nascosti.opNascosto : -1;
+}
+
+// Number cell k (0 to 8, row by row); 0, which no board holds, for the covered one.
+EMSCRIPTEN_KEEPALIVE int gridolo_cella(int k) {
+    const auto& p = partita();
+    if (k < 0 || k > 8 || k == gridolo_cella_nascosta()) {
+        return 0;
+    }
+    return p.schema.numeri(k / 3 + 1, k % 3 + 1);
+}
+
+// Sign cell j (0 to 5) as its character, '+' or '-'; 0 for the covered one.
+EMSCRIPTEN_KEEPALIVE int gridolo_segno(int j) {
+    if (j < 0 || j > 5 || j == gridolo_segno_nascosto()) {
+        return 0;
+    }
+    return gridolo::segno(partita().schema, j).front();
+}
+
+// Room for the page to write the typed texts into, as UTF-8 with their ends marked.
+EMSCRIPTEN_KEEPALIVE char* gridolo_spazio(int byte) {
+    auto& testi = partita().testi;
+    testi.assign(static_cast<std::size_t>(byte > 0 ? byte : 0), '\0');
+    return testi.data();
+}
+
+// An answer: 0 when the number box holds no number, else the cue variant 1 to 5, negative
+// when the answer is wrong.
+EMSCRIPTEN_KEEPALIVE int gridolo_invio(const char* numero, const char* segnoScelto) {
+    auto& p = partita();
+    const gridolo::Numero nascosto =
+        p.schema.numeri(p.nascosti.numNascosto / 3 + 1, p.nascosti.numNascosto % 3 + 1);
+    const auto esito = gridolo::rispondi(
+        gridolo::leggiNumero(numero, gridolo::separatoriItaliani()), segnoScelto, nascosto,
+        gridolo::segno(p.schema, p.nascosti.opNascosto), p.punteggio, p.fonte);
+    if (!esito) {
+        return 0;
+    }
+    p.punteggio = esito->punteggio;
+    return esito->giusto ? esito->variante : -esito->variante;
+}
+
+EMSCRIPTEN_KEEPALIVE int gridolo_punteggio() {
+    return partita().punteggio;
+}
+
+#ifdef GRIDOLO_PROVA
+EMSCRIPTEN_KEEPALIVE void gridolo_prova_estrazione(double r) {
+    partita().fonte.aggiungi(r);
+}
+#endif
+
+} // extern "C"

@@ -1,0 +1,169 @@
+/* SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo */
+/* SPDX-License-Identifier: GPL-3.0-or-later */
+/* The page's side of the game: the start-up, the new turn, the answer and the printing,
+   as the window does them. The rules (boards, hidden cells, reading the typed number,
+   judging the answer, the score) run in the WebAssembly engine; a covered value never
+   reaches the page. */
+
+import creaMotore from './motore.js';
+import { suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
+
+const $ = (id) => document.getElementById(id);
+const Label1 = Array.from({ length: 9 }, (_, k) => $(`Label1_${k}`));
+const Label2 = Array.from({ length: 6 }, (_, j) => $(`Label2_${j}`));
+const [nuovo, INVIO, Combo1, Text1] = ['nuovo', 'INVIO', 'Combo1', 'Text1'].map($);
+const [Label6, Label7, Label8, Label9, Label10] = [6, 7, 8, 9, 10].map((n) => $(`Label${n}`));
+const [macchia, stoffa, mnusttampa, avviso] = ['macchia', 'stoffa', 'mnusttampa', 'avviso'].map($);
+const area = $('area');
+const nonStampati = [INVIO, nuovo, Label7, Label8, Label9, Label10];
+const codificatore = new TextEncoder();
+
+let motore = null;
+
+function mostraSchema() {
+  Label1.forEach((cella, k) => {
+    const numero = motore._gridolo_cella(k);
+    cella.textContent = numero > 0 ? String(numero) : '';
+  });
+  Label2.forEach((cella, j) => {
+    const segno = motore._gridolo_segno(j);
+    cella.textContent = segno ? String.fromCharCode(segno) : '';
+  });
+}
+
+/* An emptied self-sizing cell has no width left, yet it still lies where it was. */
+function riquadro(el) {
+  return {
+    x: el.offsetLeft,
+    y: el.offsetTop,
+    l: Math.max(el.offsetWidth, 1),
+    a: Math.max(el.offsetHeight, 1),
+  };
+}
+
+function siToccano(a, b) {
+  return a.x < b.x + b.l && b.x < a.x + a.l && a.y < b.y + b.a && b.y < a.y + a.a;
+}
+
+/* A cell under a cover is read as "nascosto", as the window names it. */
+function aggiornaNomiCelle() {
+  const coperture = [macchia, stoffa].filter((c) => !c.hidden).map(riquadro);
+  for (const cella of [...Label1, ...Label2]) {
+    const sotto = coperture.some((c) => siToccano(c, riquadro(cella)));
+    cella.setAttribute(
+      'aria-label',
+      sotto ? cella.dataset.nomeNascosto : cella.dataset.nome + cella.textContent,
+    );
+  }
+}
+
+function Form1_Load() {
+  motore._gridolo_avvia();
+  Text1.value = '';
+  Label8.hidden = true;
+  Label7.hidden = true;
+  mostraSchema();
+  INVIO.disabled = true;
+  aggiornaNomiCelle();
+}
+
+function sposta(copertura, cella) {
+  copertura.style.left = `${cella.offsetLeft}px`;
+  copertura.style.top = `${cella.offsetTop}px`;
+}
+
+function nuovo_Click() {
+  suonaLegno();
+  Text1.value = '';
+  Text1.focus();
+  motore._gridolo_nuovo();
+  Label6.textContent = '';
+  Label9.textContent = '';
+  Label10.textContent = '';
+  mostraSchema();
+  sposta(macchia, Label1[motore._gridolo_cella_nascosta()]);
+  sposta(stoffa, Label2[motore._gridolo_segno_nascosto()]);
+  INVIO.disabled = false;
+  aggiornaNomiCelle();
+}
+
+/* Both texts go to the engine as UTF-8, each ended by a zero byte. */
+function rispondi(numero, segno) {
+  const n = codificatore.encode(numero);
+  const s = codificatore.encode(segno);
+  const dove = motore._gridolo_spazio(n.length + s.length + 2);
+  motore.HEAPU8.set(n, dove);
+  motore.HEAPU8[dove + n.length] = 0;
+  motore.HEAPU8.set(s, dove + n.length + 1);
+  motore.HEAPU8[dove + n.length + 1 + s.length] = 0;
+  return motore._gridolo_invio(dove, dove + n.length + 1);
+}
+
+function INVIO_Click() {
+  const esito = rispondi(Text1.value, Combo1.value);
+  if (esito === 0) {
+    avviso.showModal();
+    return;
+  }
+  if (esito > 0) {
+    suonaBene(esito);
+    Label6.textContent = 'Bravo!';
+  } else {
+    suonaSbaglio(-esito);
+    Label6.textContent = 'Riprova!';
+  }
+  Label8.hidden = false;
+  Label7.textContent = String(motore._gridolo_punteggio());
+  Label7.hidden = false;
+}
+
+/* The browser's print shows the worksheet region (see controlli.css); the operator box
+   stays empty afterwards, with no entries to pick, as in the window. */
+function mnusttampa_Click() {
+  Combo1.value = '';
+  Combo1.list?.replaceChildren();
+  for (const c of nonStampati) {
+    c.hidden = true;
+  }
+  window.print();
+  for (const c of nonStampati) {
+    c.hidden = false;
+  }
+}
+
+/* The design area scaled as a whole to the room below the menu, centred, never stretched. */
+function adatta() {
+  const schermo = $('schermo');
+  const larghezza = area.offsetWidth;
+  const altezza = area.offsetHeight;
+  const scala = Math.min(schermo.clientWidth / larghezza, schermo.clientHeight / altezza);
+  schermo.style.setProperty('--scala', String(scala));
+  schermo.style.setProperty('--margine-x', `${(schermo.clientWidth - larghezza * scala) / 2}px`);
+  schermo.style.setProperty('--margine-y', `${(schermo.clientHeight - altezza * scala) / 2}px`);
+}
+
+function tasti(evento) {
+  if (evento.altKey && !evento.ctrlKey && !evento.metaKey && evento.code === 'KeyS') {
+    evento.preventDefault();
+    mnusttampa_Click();
+  }
+}
+
+export async function avvia(prepara = () => {}) {
+  adatta();
+  window.addEventListener('resize', adatta);
+  motore = await creaMotore();
+  prepara(motore);
+  Form1_Load();
+  nuovo.addEventListener('click', nuovo_Click);
+  INVIO.addEventListener('click', INVIO_Click);
+  mnusttampa.addEventListener('click', mnusttampa_Click);
+  $('avviso-ok').addEventListener('click', () => avviso.close());
+  document.addEventListener('keydown', tasti);
+  document.body.classList.add('pronto');
+  Text1.focus();
+  performance.mark('gridolo-pronto');
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}

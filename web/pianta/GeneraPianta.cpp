@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes what the web page takes from the window's control table: the controls' elements
+// into the page's template, their places, sizes, colours and fonts as a style sheet, and
+// the web app manifest. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
+#include "window/Accessibilita.h"
+#include "window/CostruzioneControlli.h"
+#include "window/TabellaControlli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+#include <ranges>
+
+namespace gridolo {
+namespace {
+
+constexpr double twipsPerPixel = 15.0;
+
+// The worksheet region and the controls that stay off the paper, as the window prints.
+struct Foglio {
+    Riquadro regione;
+    std::vector<const char*> fuoriCarta;
+};
+
+Foglio foglio() {
+    return {Riquadro{0, 0, 8655, 7455}, {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"}};
+}
+
+QString px(double twips) {
+    return QString::number(twips / twipsPerPixel, 'g', 6) + QStringLiteral("px");
+}
+
+QString colore(QRgb c) {
+    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QString html(const QString& testo) {
+    return testo.toHtmlEscaped();
+}
+
+QString nomeFile(const char* risorsa) {
+    return QFileInfo(QString::fromLatin1(risorsa)).fileName();
+}
+
+bool cella(const Controllo& c) {
+    return std::string_view(c.nome) == "Label1" || std::string_view(c.nome) == "Label2";
+}
+
+const char* casellaDi(const Controllo& c) {
+    for (const Didascalia& d : didascalie()) {
+        if (std::string_view(d.didascalia) == c.nome) {
+            return d.casella;
+        }
+    }
+    return nullptr;
+}
+
+QString classi(const Controllo& c) {
+    QStringList cl;
+    if (c.allineamento & Qt::AlignHCenter) {
+        cl << QStringLiteral("centro");
+    } else if (c.allineamento & Qt::AlignRight) {
+        cl << QStringLiteral("destra");
+    }
+    if (c.siAdatta) {
+        cl << QStringLiteral("siAdatta");
+    }
+    return cl.join(u' ');
+}
+
+// One control as the page's element, with the control's name as its id.
+QString elemento(const Controllo& c) {
+    const QString id = nomeControllo(c.nome, c.elemento);
+    const QString testo = html(QString::fromUtf8(c.testo));
+    const QString nome = html(nomeFisso(c.nome));
+    const QString cl = classi(c);
+    const QString attrClasse = cl.isEmpty() ? QString() : QStringLiteral(" class=\"%1\"").arg(cl);
+    switch (c.tipo) {
+    case Tipo::pulsanteImmagine:
+        return QStringLiteral("<button type=\"button\" id=\"%1\" class=\"pulsante\" aria-label=\"%2\">"
+                              "<img src=\"%3\" alt=\"\"></button>")
+            .arg(id, nome, nomeFile(c.immagine));
+    case Tipo::tendina: {
+        QString voci;
+        for (const char* v : c.voci) {
+            voci += QStringLiteral("<option value=\"%1\"></option>").arg(html(QString::fromUtf8(v)));
+        }
+        return QStringLiteral("<input type=\"text\" id=\"%1\" list=\"%1_voci\" value=\"%2\" "
+                              "autocomplete=\"off\" spellcheck=\"false\"%3>"
+                              "<datalist id=\"%1_voci\">%4</datalist>")
+            .arg(id, testo, attrClasse, voci);
+    }
+    case Tipo::casellaTesto:
+        return QStringLiteral("<input type=\"text\" id=\"%1\" value=\"%2\" inputmode=\"decimal\" "
+                              "autocomplete=\"off\" spellcheck=\"false\"%3>")
+            .arg(id, testo, attrClasse);
+    case Tipo::etichetta:
+        if (cella(c)) {
+            // Named by place and value; the page renames them as the board changes.
+            return QStringLiteral("<div id=\"%1\"%2 role=\"img\" data-nome=\"%3\" "
+                                  "data-nome-nascosto=\"%4\" aria-label=\"%5\">%6</div>")
+                .arg(id, attrClasse, html(nomeCella(c.nome, c.elemento, QString())),
+                     html(nomeCella(c.nome, c.elemento, std::nullopt)),
+                     html(nomeCella(c.nome, c.elemento, QString::fromUtf8(c.testo))), testo);
+        }
+        if (const char* casella = casellaDi(c)) {
+            return QStringLiteral("<label id=\"%1\" for=\"%2\"%3>%4</label>")
+                .arg(id, QString::fromLatin1(casella), attrClasse, testo);
+        }
+        return QStringLiteral("<div id=\"%1\"%2>%3</div>").arg(id, attrClasse, testo);
+    case Tipo::linea:
+        return QStringLiteral("<div id=\"%1\" class=\"linea\" role=\"separator\" aria-label=\"%2\"></div>")
+            .arg(id, nome);
+    case Tipo::immagine:
+        return QStringLiteral("<img id=\"%1\" src=\"%2\" alt=\"%3\">")
+            .arg(id, nomeFile(c.immagine), nome);
+    }
+    return {};
+}
+
+// Where a control lies in twips: a line is a strip as long as the line, as thick as its pen.
+QString geometria(const Posto& posto) {
+    struct Converti {
+        QString operator()(const Riquadro& r) const {
+            return QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
+                .arg(px(r.sinistra), px(r.alto), px(r.larghezza), px(r.altezza));
+        }
+        QString operator()(const Segmento& s) const {
+            const double mezzo = s.spessore * twipsPerPixel / 2;
+            const bool orizzontale = s.y1 == s.y2;
+            const double x = std::min(s.x1, s.x2) - (orizzontale ? 0 : mezzo);
+            const double y = std::min(s.y1, s.y2) - (orizzontale ? mezzo : 0);
+            const double l = orizzontale ? std::abs(s.x2 - s.x1) : s.spessore * twipsPerPixel;
+            const double a = orizzontale ? s.spessore * twipsPerPixel : std::abs(s.y2 - s.y1);
+            return QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
+                .arg(px(x), px(y), px(l), px(a));
+        }
+    };
+    return std::visit(Converti{}, posto);
+}
+
+QString stile(const Controllo& c, int livello) {
+    QString s = QStringLiteral("#%1 { %2 z-index: %3;")
+                    .arg(nomeControllo(c.nome, c.elemento), geometria(c.posto))
+                    .arg(livello);
+    if (c.punti > 0) {
+        s += QStringLiteral(" font-size: %1pt;").arg(c.punti);
+        s += c.grassetto ? QStringLiteral(" font-weight: bold;") : QString();
+        s += c.corsivo ? QStringLiteral(" font-style: italic;") : QString();
+    }
+    if (c.colore) {
+        s += QStringLiteral(" color: %1;").arg(colore(*c.colore));
+    }
+    switch (c.sfondo) {
+    case Sfondo::trasparente:
+        break;
+    case Sfondo::coloreDiSistema:
+        s += QStringLiteral(" background-color: Canvas;");
+        break;
+    case Sfondo::proprio:
+        s += QStringLiteral(" background-color: %1;").arg(colore(c.coloreSfondo));
+        break;
+    }
+    return s + QStringLiteral(" }\n");
+}
+
+QString fogliDiStile() {
+    const DescrizioneForm& form = descrizioneForm1();
+    const auto& controlli = controlliForm1();
+    QString css = QStringLiteral("/* Written by gridolo_pianta from the window's control table. */\n");
+    css += QStringLiteral("#area { width: %1; height: %2; background-color: %3; "
+                          "font-family: \"%4\", \"%5\", sans-serif; }\n")
+               .arg(px(form.larghezza), px(form.altezza), colore(form.sfondo),
+                    QString::fromLatin1(form.carattere), QString::fromLatin1(form.sostituto));
+    int livello = static_cast<int>(controlli.size());
+    for (const Controllo& c : controlli) {
+        css += stile(c, livello--);
+    }
+    // On paper the worksheet region at its true size, without the controls that stay off.
+    const Foglio f = foglio();
+    QStringList fuori;
+    for (const char* nome : f.fuoriCarta) {
+        fuori << QStringLiteral("#%1").arg(QString::fromLatin1(nome));
+    }
+    css += QStringLiteral("@media print {\n  %1 { visibility: hidden; }\n"
+                          "  #foglio { width: %2; height: %3; }\n"
+                          "  #area { left: %4; top: %5; }\n}\n")
+               .arg(fuori.join(QStringLiteral(", ")), px(f.regione.larghezza),
+                    px(f.regione.altezza), px(-f.regione.sinistra), px(-f.regione.alto));
+    return css;
+}
+
+QString controlliHtml() {
+    QString h;
+    // Created from the bottom of the drawing order up, as the window creates them: that is
+    // also the window's focus order.
+    for (const Controllo& c : controlliForm1() | std::views::reverse) {
+        h += QStringLiteral("      ") + elemento(c) + u'\n';
+    }
+    return h;
+}
+
+QString manifesto() {
+    const DescrizioneForm& form = descrizioneForm1();
+    return QStringLiteral(
+               "{\n  \"name\": \"%1\",\n  \"short_name\": \"Gridolo\",\n  \"lang\": \"it\",\n"
+               "  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\",\n"
+               "  \"background_color\": \"%2\",\n  \"theme_color\": \"%2\",\n  \"icons\": [\n"
+               "    {\"src\": \"icona.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\"},\n"
+               "    {\"src\": \"icona-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
+               "    {\"src\": \"icona-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
+               "  ]\n}\n")
+        .arg(QString::fromUtf8(form.titolo), colore(form.sfondo));
+}
+
+bool scrivi(const QString& percorso, const QString& testo) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    return f.write(testo.toUtf8()) >= 0 && f.flush();
+}
+
+} // namespace
+} // namespace gridolo
+
+int main(int argc, char** argv) {
+    using namespace gridolo;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    QFile modello(QString::fromLocal8Bit(argv[1]));
+    if (!modello.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    QString pagina = QString::fromUtf8(modello.readAll());
+    const QString segnaposto = QStringLiteral("      <!-- controlli -->\n");
+    if (!pagina.contains(segnaposto)) {
+        std::fprintf(stderr, "%s: %s has no controls placeholder\n", argv[0], argv[1]);
+        return 1;
+    }
+    const DescrizioneForm& form = descrizioneForm1();
+    QString voce = QString::fromUtf8(form.voceMenu);
+    const auto tasto = voce.indexOf(u'&');
+    voce = html(voce.left(tasto)) + QStringLiteral("<u>") + html(voce.mid(tasto + 1, 1)) +
+           QStringLiteral("</u>") + html(voce.mid(tasto + 2));
+    pagina.replace(segnaposto, controlliHtml());
+    pagina.replace(QStringLiteral("@TITOLO@"), html(QString::fromUtf8(form.titolo)));
+    pagina.replace(QStringLiteral("@VOCE_MENU@"), voce);
+    const QDir uscita(QString::fromLocal8Bit(argv[2]));
+    if (!scrivi(uscita.filePath(QStringLiteral("index.html")), pagina) ||
+        !scrivi(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
+        !scrivi(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto())) {
+        std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
+}
