@@ -4,7 +4,7 @@
 # Sets up, builds and runs every test against real parts, then prints a summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh build run test
+scripts/install-deps.sh build run test web
 scripts/fuzz.sh 60
 
 source scripts/test-services.sh

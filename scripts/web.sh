@@ -25,18 +25,24 @@ scripts/install-deps.sh build web
 # Debian's emscripten runs its optimizer with the acorn module from Debian's node modules.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
+# Quiet unless it fails.
+quieto() {
+  local uscita
+  uscita=$("$@" 2>&1) || { printf '%s\n' "$uscita" >&2; return 1; }
+}
+
 pianta=${GRIDOLO_PIANTA:-}
 if [[ -z "$pianta" ]]; then
-  cmake --preset default >/dev/null
-  cmake --build --preset default --target gridolo_pianta --parallel 4 >/dev/null
+  quieto cmake --preset default
+  quieto cmake --build --preset default --target gridolo_pianta --parallel 4
   pianta="$radice/build/default/bin/gridolo_pianta"
 fi
 
 motore="$radice/build/wasm"
 [[ $prova == ON ]] && motore="$radice/build/wasm-prova"
 motore=${GRIDOLO_WASM_BUILD:-$motore}
-emcmake cmake -S web -B "$motore" -DCMAKE_BUILD_TYPE=MinSizeRel -DGRIDOLO_PROVA="$prova" >/dev/null
-cmake --build "$motore" --parallel 4 >/dev/null
+quieto emcmake cmake -S web -B "$motore" -DCMAKE_BUILD_TYPE=MinSizeRel -DGRIDOLO_PROVA="$prova"
+quieto cmake --build "$motore" --parallel 4
 
 # Put together apart, so a failed build leaves the old folder as it was.
 lavoro=$(mktemp -d)

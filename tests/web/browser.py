@@ -4,9 +4,12 @@
 free port of 127.0.0.1, counting the bytes it sends, and headless Chromium driven through
 chromium-driver."""
 
+import atexit
 import functools
 import http.server
 import os
+import shutil
+import sys
 import tempfile
 import threading
 
@@ -41,6 +44,15 @@ class _Gestore(http.server.SimpleHTTPRequestHandler):
         self.server.conta(len(dati))
 
 
+class _ServerQuieto(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    # A browser that goes away mid-file is no fault of the page's.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 class Server:
     """The page's folder served on 127.0.0.1 at a port the system picks, so tests run side
     by side; also records every path asked for and the bytes sent."""
@@ -50,7 +62,7 @@ class Server:
         self.richieste = []
         self._blocco = threading.Lock()
         gestore = functools.partial(_Gestore, directory=cartella)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestore)
+        self._server = _ServerQuieto(("127.0.0.1", 0), gestore)
         self._server.conta = self._conta
         self._server.annota = self.richieste.append
         self.indirizzo = f"http://127.0.0.1:{self._server.server_address[1]}/"
@@ -70,6 +82,13 @@ class Server:
         self._server.server_close()
 
 
+def cartella_temporanea(prefisso):
+    """A folder removed when the test ends."""
+    cartella = tempfile.mkdtemp(prefix=prefisso)
+    atexit.register(shutil.rmtree, cartella, ignore_errors=True)
+    return cartella
+
+
 def chromium(larghezza=1280, altezza=800, profilo=None):
     """Headless Chromium with a profile of its own (a fresh one unless given)."""
     opzioni = webdriver.ChromeOptions()
@@ -79,7 +98,7 @@ def chromium(larghezza=1280, altezza=800, profilo=None):
               "--autoplay-policy=no-user-gesture-required",
               f"--window-size={larghezza},{altezza}"):
         opzioni.add_argument(a)
-    opzioni.add_argument(f"--user-data-dir={profilo or tempfile.mkdtemp(prefix='gridolo-web-')}")
+    opzioni.add_argument(f"--user-data-dir={profilo or cartella_temporanea('gridolo-web-')}")
     opzioni.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opzioni)
 
@@ -98,4 +117,4 @@ def cartella_pagina(argv):
     return cartella
 
 
-__all__ = ["Server", "chromium", "apri", "cartella_pagina", "By"]
+__all__ = ["Server", "chromium", "apri", "cartella_pagina", "cartella_temporanea", "By"]

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""After one visit the web page plays offline: with its server stopped, a reload still
+starts the game and plays a turn, sounds included; a new release replaces the old cache."""
+
+import os
+import shutil
+import sys
+import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+from browser import Server, apri, cartella_pagina, cartella_temporanea, chromium
+from partita import rispondi, turno
+
+CARTELLA = cartella_pagina(sys.argv)
+
+
+def aspetta_service_worker(driver):
+    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+        "return navigator.serviceWorker.controller !== null"))
+
+
+def cache(driver):
+    driver.set_script_timeout(20)
+    return driver.execute_async_script("""
+        const fatto = arguments[arguments.length - 1];
+        caches.keys().then(async nomi => fatto(await Promise.all(nomi.map(async n =>
+          [n, (await (await caches.open(n)).keys()).map(r => new URL(r.url).pathname)]))));""")
+
+
+class FuoriLinea(unittest.TestCase):
+    def test_gioca_senza_server(self):
+        server = Server(CARTELLA)
+        driver = chromium()
+        try:
+            apri(driver, server.indirizzo)
+            aspetta_service_worker(driver)
+            indirizzo = server.indirizzo
+            server.ferma()
+            driver.get(indirizzo)
+            apri(driver, indirizzo)
+            _, _, numero, segno = turno(driver)
+            self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
+            # The cues come from the cache too.
+            nomi = dict(cache(driver))
+            self.assertEqual(len(nomi), 1)
+            tenuti = next(iter(nomi.values()))
+            for file in ("/", "/motore.wasm", "/suoni/legno.wav", "/suoni/bene/bene5.wav"):
+                self.assertIn(file, tenuti)
+        finally:
+            driver.quit()
+
+    def test_una_nuova_versione_sostituisce_la_vecchia(self):
+        copia = os.path.join(cartella_temporanea("gridolo-versioni-"), "pagina")
+        shutil.copytree(CARTELLA, copia)
+        server = Server(copia)
+        driver = chromium()
+        try:
+            apri(driver, server.indirizzo)
+            aspetta_service_worker(driver)
+            [(vecchia, _)] = cache(driver)
+            with open(os.path.join(copia, "sw.js"), encoding="utf-8") as f:
+                sw = f.read()
+            with open(os.path.join(copia, "sw.js"), "w", encoding="utf-8") as f:
+                f.write(sw.replace(vecchia.removeprefix("gridolo-"), "nuova"))
+            driver.execute_script("navigator.serviceWorker.getRegistration().then(r => r.update())")
+            WebDriverWait(driver, 20).until(lambda d: [n for n, _ in cache(d)] == ["gridolo-nuova"])
+        finally:
+            driver.quit()
+            server.ferma()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

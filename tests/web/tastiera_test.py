@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page played with the keyboard alone: the window's focus order, Space on the
+picture buttons, typing into both boxes, and Alt+S for the worksheet."""
+
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser import Server, apri, cartella_pagina, chromium
+from partita import coperti, numeri_e_segni, risolvi, stato
+
+CARTELLA = cartella_pagina(sys.argv)
+
+
+class Tastiera(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(CARTELLA)
+        cls.driver = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.ferma()
+
+    def setUp(self):
+        apri(self.driver, self.server.indirizzo)
+
+    def tasti(self, *tasti):
+        ActionChains(self.driver).send_keys(*tasti).perform()
+
+    def indietro(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+
+    def fuoco(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def test_ordine_del_fuoco(self):
+        self.assertEqual(self.fuoco(), "Text1")
+        # INVIO is disabled before the first turn, so Tab passes it by.
+        visti = []
+        for _ in range(2):
+            self.tasti(Keys.TAB)
+            visti.append(self.fuoco())
+        self.assertEqual(visti, ["Combo1", "nuovo"])
+        self.tasti(Keys.SPACE)
+        self.assertEqual(self.fuoco(), "Text1")
+        visti = []
+        for _ in range(3):
+            self.tasti(Keys.TAB)
+            visti.append(self.fuoco())
+        self.assertEqual(visti, ["Combo1", "INVIO", "nuovo"])
+        self.indietro()
+        self.assertEqual(self.fuoco(), "INVIO")
+
+    def test_un_turno_intero_da_tastiera(self):
+        for _ in range(2):
+            self.tasti(Keys.TAB)
+        self.assertEqual(self.fuoco(), "nuovo")
+        self.tasti(Keys.SPACE)
+        (k,), (j,) = coperti(self.driver)
+        numero, segno = risolvi(*numeri_e_segni(self.driver), k, j)
+        self.assertEqual(self.fuoco(), "Text1")
+        self.tasti(str(numero), Keys.TAB, Keys.BACKSPACE, segno, Keys.TAB)
+        self.assertEqual(self.fuoco(), "INVIO")
+        self.tasti(Keys.SPACE)
+        self.assertEqual(stato(self.driver), {"feedback": "Bravo!", "punteggio": "1", "dialogo": False})
+        # A wrong number the same way, and a non-number: the dialog takes the keys until
+        # Enter closes it, then the focus is back on INVIO.
+        self.indietro()
+        self.indietro()
+        self.assertEqual(self.fuoco(), "Text1")
+        self.tasti(Keys.END, Keys.BACKSPACE * 3, "abc", Keys.TAB, Keys.TAB, Keys.SPACE)
+        self.assertTrue(stato(self.driver)["dialogo"])
+        self.assertEqual(self.fuoco(), "avviso-ok")
+        self.tasti(Keys.ENTER)
+        self.assertEqual(stato(self.driver), {"feedback": "Bravo!", "punteggio": "1", "dialogo": False})
+        self.assertEqual(self.fuoco(), "INVIO")
+
+    def test_alt_s_stampa_e_vuota_la_tendina(self):
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+        self.assertEqual(
+            self.driver.execute_script(
+                "return [Combo1.value, Combo1.list.options.length, Label8.hidden, Label7.hidden,"
+                " Label8.textContent, Label7.textContent, Label9.hidden, nuovo.hidden]"),
+            ["", 0, False, False, "Punteggio =", "0", False, False])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
