@@ -83,8 +83,9 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
         QStringLiteral("Il file da scrivere (schede-gridolo.pdf nella cartella corrente)."),
         QStringLiteral("FILE"));
     const QCommandLineOption formato(QStringLiteral("formato"),
-                                     QStringLiteral("Il formato della carta: A4 (se non si dice) "
-                                                    "o Letter."),
+                                     QStringLiteral("Il formato della carta, A4 o Letter. Se non "
+                                                    "si dice, A4, o con --stampa quello della "
+                                                    "stampante."),
                                      QStringLiteral("A4|Letter"));
     const QCommandLineOption seme(
         QStringLiteral("seme"),
@@ -96,12 +97,15 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
                                                            "soluzioni."));
     const QCommandLineOption sovrascrivi(
         QStringLiteral("sovrascrivi"), QStringLiteral("Sostituisce il file se esiste già."));
+    const QCommandLineOption stampa(
+        QStringLiteral("stampa"),
+        QStringLiteral("Manda il libretto alla stampante predefinita invece di scrivere un file."));
     const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Mostra questo aiuto ed esce."));
     const QCommandLineOption versione({QStringLiteral("v"), QStringLiteral("version")},
                                       QStringLiteral("Mostra la versione ed esce."));
     parser.addOptions(
-        {schede, uscita, formato, seme, senzaSoluzioni, sovrascrivi, aiuto, versione});
+        {schede, uscita, formato, seme, senzaSoluzioni, sovrascrivi, stampa, aiuto, versione});
 
     if (!parser.parse(argomenti)) {
         const QStringList sconosciute = parser.unknownOptionNames();
@@ -166,6 +170,11 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
     }
     opzioni.soluzioni = !parser.isSet(senzaSoluzioni);
     opzioni.sovrascrivi = parser.isSet(sovrascrivi);
+    opzioni.stampa = parser.isSet(stampa);
+    if (opzioni.stampa && (parser.isSet(uscita) || opzioni.sovrascrivi)) {
+        return errore(QStringLiteral("--stampa non scrive file: non va con --uscita né con "
+                                     "--sovrascrivi"));
+    }
     return opzioni;
 }
 

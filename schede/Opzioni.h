@@ -18,10 +18,11 @@ inline constexpr int schedeAlPiu = 1000;
 struct OpzioniSchede {
     int schede = 8;
     QString uscita = QStringLiteral("schede-gridolo.pdf");
-    QPageSize::PageSizeId formato = QPageSize::A4;
+    std::optional<QPageSize::PageSizeId> formato; // none: A4 in a file, the queue's on paper
     std::optional<std::uint64_t> seme; // none: one is taken from the clock
     bool soluzioni = true;
     bool sovrascrivi = false;
+    bool stampa = false; // to the default printer instead of a file
 };
 
 // The run ends before any booklet is made: help or version (status 0, text for standard

@@ -15,6 +15,8 @@ namespace gridolo {
 
 namespace {
 
+constexpr double marginiMm = 12;
+
 // Page furniture, in twips.
 constexpr double testata = 900;    // the name and date line, and its space below
 constexpr double piede = 500;      // the footer line
@@ -135,6 +137,12 @@ void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libr
 }
 
 } // namespace
+
+QPageLayout paginaLibretto(const QPageSize& carta) {
+    return QPageLayout(carta, QPageLayout::Portrait,
+                       QMarginsF(marginiMm, marginiMm, marginiMm, marginiMm),
+                       QPageLayout::Millimeter);
+}
 
 int pagineLibretto(const Libretto& libretto, const QSizeF& area) {
     const int schede = static_cast<int>(libretto.schede.size());

@@ -5,6 +5,7 @@
 
 #include "schede/Libretto.h"
 
+#include <QPageLayout>
 #include <QSizeF>
 
 class QPainter;
@@ -13,6 +14,9 @@ class QPagedPaintDevice;
 namespace gridolo {
 
 inline constexpr int schedeAPagina = 4;
+
+// A booklet's page on paper of that size: upright, with margins any printer can reach.
+QPageLayout paginaLibretto(const QPageSize& carta);
 
 // How many pages a booklet takes on paper whose printable area has this size in twips.
 int pagineLibretto(const Libretto& libretto, const QSizeF& area);

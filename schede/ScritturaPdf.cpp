@@ -18,8 +18,6 @@ namespace gridolo {
 
 namespace {
 
-constexpr double marginiMm = 12;
-
 QString perErrno(int numero, const QString& percorso) {
     switch (numero) {
     case ENOSPC:
@@ -64,9 +62,7 @@ QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato) 
     uscita.open(QIODevice::WriteOnly);
     {
         QPdfWriter scrittore(&uscita);
-        scrittore.setPageLayout(QPageLayout(QPageSize(formato), QPageLayout::Portrait,
-                                            QMarginsF(marginiMm, marginiMm, marginiMm, marginiMm),
-                                            QPageLayout::Millimeter));
+        scrittore.setPageLayout(paginaLibretto(QPageSize(formato)));
         scrittore.setTitle(QStringLiteral("Schede di Gridolo, seme %1").arg(libretto.seme));
         scrittore.setCreator(QStringLiteral("gridolo-schede"));
         QPainter pittore(&scrittore);

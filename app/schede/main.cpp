@@ -3,13 +3,17 @@
 
 // gridolo-schede: a booklet of the game's boards for a class, as a PDF.
 #include "engine/FonteSeminata.h"
+#include "print/StampantePredefinita.h"
+#include "schede/LavoroLibretto.h"
 #include "schede/Libretto.h"
 #include "schede/Opzioni.h"
 #include "schede/ScritturaPdf.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -25,11 +29,43 @@ int errore(const QString& testo) {
 }
 
 // Qt's notes about the session (no runtime folder, say) are no business of the teacher's,
-// whose standard error carries one line when something fails. Grave ones still show.
+// whose standard error carries one line when something fails. Grave ones still show, and
+// all of them when QT_LOGGING_RULES asks for them.
 void soloGravi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg) {
         std::fputs(qPrintable(qFormatLogMessage(tipo, contesto, testo) + u'\n'), stderr);
     }
+}
+
+// Through the game's print layer: the print server is talked to on its worker, within its
+// time bound, and its answer is what the teacher reads.
+int stampa(gridolo::Libretto libretto, std::optional<QPageSize::PageSizeId> formato) {
+    const auto schede = libretto.schede.size();
+    const auto seme = libretto.seme;
+    gridolo::StampantePredefinita stampante;
+    std::optional<QString> problema;
+    QObject::connect(&stampante, &gridolo::Stampante::esito, qApp,
+                     [&problema](const std::optional<QString>& errore) {
+                         problema = errore;
+                         QCoreApplication::quit();
+                     });
+    stampante.accoda(std::make_unique<gridolo::LavoroLibretto>(std::move(libretto), formato));
+    QGuiApplication::exec();
+    int stato = 0;
+    if (problema) {
+        stato = errore(*problema);
+    } else {
+        aCapo(stdout, QStringLiteral("Seme: %1\n%2 schede mandate alla stampante predefinita.")
+                          .arg(seme)
+                          .arg(schede));
+    }
+    // A worker stuck on a server that does not answer cannot be joined, nor the state it
+    // is inside of torn down under it: after a short while the program leaves as it is.
+    if (!stampante.fermaEntro(std::chrono::steady_clock::now() + std::chrono::milliseconds(400))) {
+        std::fflush(nullptr);
+        std::_Exit(stato);
+    }
+    return stato;
 }
 
 } // namespace
@@ -37,7 +73,9 @@ void soloGravi(QtMsgType tipo, const QMessageLogContext& contesto, const QString
 int main(int argc, char** argv) {
     // The tool opens no window, so it needs no display: fonts and pages work offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(soloGravi);
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+        qInstallMessageHandler(soloGravi);
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("gridolo-schede"));
     QGuiApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
@@ -55,13 +93,16 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seme = opzioni.seme.value_or(gridolo::semeDallOrologio());
     gridolo::FonteSeminata fonte(seme);
-    const gridolo::Libretto libretto{
+    gridolo::Libretto libretto{
         .schede = gridolo::preparaSchede(opzioni.schede, fonte),
         .seme = seme,
         .soluzioni = opzioni.soluzioni,
     };
-    if (const auto problema = gridolo::scriviFile(
-            opzioni.uscita, gridolo::librettoPdf(libretto, opzioni.formato), opzioni.sovrascrivi)) {
+    if (opzioni.stampa) {
+        return stampa(std::move(libretto), opzioni.formato);
+    }
+    const QByteArray pdf = gridolo::librettoPdf(libretto, opzioni.formato.value_or(QPageSize::A4));
+    if (const auto problema = gridolo::scriviFile(opzioni.uscita, pdf, opzioni.sovrascrivi)) {
         return errore(*problema);
     }
     aCapo(stdout, QStringLiteral("Seme: %1\n%2 schede in \"%3\".")

@@ -54,13 +54,18 @@ void PagineStampate::ricordaPresenti() {
 }
 
 QImage PagineStampate::prossima(int puntiPerPollice, int attesaMs) {
+    const QString percorso = prossimoPdf(attesaMs);
+    return percorso.isEmpty() ? QImage() : comeImmagine(percorso, puntiPerPollice);
+}
+
+QString PagineStampate::prossimoPdf(int attesaMs) {
     const QDeadlineTimer scadenza(attesaMs);
     while (!scadenza.hasExpired()) {
         for (const QString& nome : pdf()) {
             const QString percorso = cartella_.filePath(nome);
             if (!presenti_.contains(nome) && completo(percorso)) {
                 presenti_.insert(nome);
-                return comeImmagine(percorso, puntiPerPollice);
+                return percorso;
             }
         }
         QThread::msleep(100);

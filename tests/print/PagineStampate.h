@@ -22,6 +22,8 @@ public:
     // The first page of the next new PDF, rendered at the given resolution; a null image
     // when none arrives within `attesaMs`.
     QImage prossima(int puntiPerPollice, int attesaMs = 20000);
+    // The path of the next new PDF, whole; empty when none arrives within `attesaMs`.
+    QString prossimoPdf(int attesaMs = 20000);
 
 private:
     explicit PagineStampate(const QString& cartella) : cartella_(cartella) {}

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "--formato vuole A4 o Letter, non \"A3\""},
         CasoErrore{"semeNegativo", {"--seme", "-3"}, 2,
                    "--seme vuole un numero intero da 0 a 18446744073709551615, non \"-3\""},
+        CasoErrore{"stampaEUscita", {"--stampa", "-o", "altro.pdf"}, 2,
+                   "--stampa non scrive file: non va con --uscita né con --sovrascrivi"},
         CasoErrore{"argomentoInPiu", {"schede.pdf"}, 2,
                    "argomento inatteso \"schede.pdf\" (il file si dà con --uscita)"},
         CasoErrore{"fileGiaPresente", {}, 1,
