@@ -3,6 +3,8 @@
 
 #include "window/FiguraSvg.h"
 
+#include "window/RapportoPixel.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -42,7 +44,10 @@ void FiguraSvg::prepara(const QSize& dimensione, qreal rapportoPixel) {
 }
 
 void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixel) {
-    if (pittore.worldTransform().type() > QTransform::TxTranslate) {
+    // The copy fits the screen alone: a scaled painter, or a device finer than the screen
+    // (the printed sheet's picture), would get it blown up.
+    if (pittore.worldTransform().type() > QTransform::TxTranslate ||
+        rapportoPixelVero(pittore) != rapportoPixel) {
         figura_.render(&pittore, dove);
         return;
     }

@@ -14,7 +14,7 @@ namespace gridolo {
 
 // A vector picture that a widget shows on every paint. Drawn once into an image at the
 // widget's size and pixel ratio, so a paint on screen is a copy; any other painter (a
-// scaled one, as when printing) gets the vector picture itself.
+// scaled one, or one on a finer device, as when printing) gets the vector picture itself.
 class FiguraSvg {
 public:
     explicit FiguraSvg(const QString& percorso);

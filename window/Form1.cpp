@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <vector>
 
 namespace gridolo {
 
@@ -155,7 +156,10 @@ void Form1::INVIO_Click() {
 void Form1::mnusttampa_Click() {
     Combo1->clear();
     Combo1->clearEditText();
-    const std::array<QWidget*, 6> nonStampati{INVIO, nuovo, Label7, Label8, Label9, Label10};
+    std::vector<QWidget*> nonStampati;
+    for (const char* nome : fuoriDalFoglio()) {
+        nonStampati.push_back(&trovaControllo(*centralWidget(), nome));
+    }
     for (QWidget* w : nonStampati) {
         w->hide();
     }

@@ -3,9 +3,12 @@
 
 #include "window/StileFinestra.h"
 
+#include "window/RapportoPixel.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOption>
 #include <optional>
 
 namespace gridolo {
@@ -60,6 +63,34 @@ QIcon StileFinestra::standardIcon(StandardPixmap figura, const QStyleOption* opz
         return QIcon(new IconaAlBisogno(*this, figura));
     }
     return QProxyStyle::standardIcon(figura, opzione, widget);
+}
+
+void StileFinestra::drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione,
+                                       QPainter* pittore, const QWidget* widget) const {
+    const auto* tendina = qstyleoption_cast<const QStyleOptionComboBox*>(opzione);
+    if (controllo != CC_ComboBox || !tendina ||
+        rapportoPixelVero(*pittore) == pittore->device()->devicePixelRatioF()) {
+        QProxyStyle::drawComplexControl(controllo, opzione, pittore, widget);
+        return;
+    }
+    // The frame and a plain arrow, in the style's colours, drawn as lines.
+    pittore->save();
+    pittore->setRenderHint(QPainter::Antialiasing);
+    const QRectF bordo = QRectF(tendina->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    pittore->setPen(tendina->palette.window().color().darker(140));
+    pittore->setBrush(tendina->palette.base());
+    pittore->drawRoundedRect(bordo, 2, 2);
+    const QRectF pulsante = subControlRect(CC_ComboBox, tendina, SC_ComboBoxArrow, widget);
+    pittore->drawLine(QPointF(pulsante.left() + 0.5, bordo.top()),
+                      QPointF(pulsante.left() + 0.5, bordo.bottom()));
+    QColor colore = tendina->palette.buttonText().color();
+    colore.setAlpha(160);
+    pittore->setPen(Qt::NoPen);
+    pittore->setBrush(colore);
+    const QPointF centro = pulsante.center();
+    pittore->drawPolygon(
+        QPolygonF{centro + QPointF(-3.5, -2), centro + QPointF(3.5, -2), centro + QPointF(0, 2)});
+    pittore->restore();
 }
 
 } // namespace gridolo

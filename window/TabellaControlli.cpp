@@ -3,7 +3,9 @@
 
 #include "window/TabellaControlli.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace gridolo {
 
@@ -222,6 +224,28 @@ QRect inPixel(const Posto& posto) {
         }
     };
     return std::visit(Converti{}, posto);
+}
+
+const std::vector<const char*>& fuoriDalFoglio() {
+    // The buttons, the score and the legend texts: the page is a sheet to work on.
+    static const std::vector<const char*> nomi{"INVIO",  "nuovo",  "Label7",
+                                               "Label8", "Label9", "Label10"};
+    return nomi;
+}
+
+Riquadro regioneFoglio() {
+    const std::vector<const char*>& fuori = fuoriDalFoglio();
+    QRectF regione;
+    for (const Controllo& c : controlliForm1()) {
+        const bool stampato = std::none_of(fuori.begin(), fuori.end(), [&](const char* nome) {
+            return std::string_view(nome) == c.nome;
+        });
+        if (stampato) {
+            regione |= inTwips(c.posto);
+        }
+    }
+    return {0, 0, static_cast<int>(std::ceil(regione.right())),
+            static_cast<int>(std::ceil(regione.bottom()))};
 }
 
 } // namespace gridolo

@@ -82,4 +82,11 @@ QFont carattereDelGioco(double punti, bool grassetto = false, bool corsivo = fal
 // The font of a control's text.
 QFont carattere(const Controllo& c);
 
+// The controls that the printed page leaves out, in the order printing hides them.
+const std::vector<const char*>& fuoriDalFoglio();
+
+// The part of the client area that the printed page shows, in twips: from the corner to
+// the far edges of every other control at its design place.
+Riquadro regioneFoglio();
+
 } // namespace gridolo
