@@ -20,7 +20,7 @@ declare -A pacchetti=(
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6svg6 libcanberra0 libcanberra-pulse"
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn chromium chromium-driver python3-selenium"
-  [test]="time xvfb xauth xdotool x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus"
+  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus"
 )
 
 voluti=()

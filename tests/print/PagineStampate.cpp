@@ -20,7 +20,9 @@ bool completo(const QString& pdf) {
            file.read(16).trimmed().endsWith("%%EOF");
 }
 
-QImage comeImmagine(const QString& pdf, int puntiPerPollice) {
+} // namespace
+
+QImage PagineStampate::pagina(const QString& pdf, int puntiPerPollice) {
     QTemporaryDir uscita;
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
@@ -31,8 +33,6 @@ QImage comeImmagine(const QString& pdf, int puntiPerPollice) {
     }
     return QImage(uscita.filePath(QStringLiteral("p.png"))).convertToFormat(QImage::Format_RGB32);
 }
-
-} // namespace
 
 std::optional<PagineStampate> PagineStampate::dallAmbiente() {
     const QString cartella = qEnvironmentVariable("GRIDOLO_TEST_PDF_DIR");
@@ -55,7 +55,7 @@ void PagineStampate::ricordaPresenti() {
 
 QImage PagineStampate::prossima(int puntiPerPollice, int attesaMs) {
     const QString percorso = prossimoPdf(attesaMs);
-    return percorso.isEmpty() ? QImage() : comeImmagine(percorso, puntiPerPollice);
+    return percorso.isEmpty() ? QImage() : pagina(percorso, puntiPerPollice);
 }
 
 QString PagineStampate::prossimoPdf(int attesaMs) {

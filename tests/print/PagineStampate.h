@@ -25,6 +25,9 @@ public:
     // The path of the next new PDF, whole; empty when none arrives within `attesaMs`.
     QString prossimoPdf(int attesaMs = 20000);
 
+    // The first page of a PDF rendered at the given resolution; a null image on failure.
+    static QImage pagina(const QString& pdf, int puntiPerPollice);
+
 private:
     explicit PagineStampate(const QString& cartella) : cartella_(cartella) {}
     QStringList pdf() const;

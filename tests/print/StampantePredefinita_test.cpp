@@ -3,6 +3,7 @@
 
 #include "print/StampantePredefinita.h"
 #include "tests/print/AttesaEsito.h"
+#include "tests/print/MisurePagina.h"
 #include "tests/print/PagineStampate.h"
 #include "tests/print/SenzaServerDiStampa.h"
 
@@ -18,6 +19,7 @@ namespace gridolo {
 namespace {
 
 using test::attendiEsito;
+using test::nonBianco;
 using test::PagineStampate;
 
 constexpr int puntiPerPollice = 36;
@@ -36,18 +38,6 @@ bool vicino(QColor visto, QColor atteso) {
     return std::abs(visto.red() - atteso.red()) < 40 &&
            std::abs(visto.green() - atteso.green()) < 40 &&
            std::abs(visto.blue() - atteso.blue()) < 40;
-}
-
-QRect nonBianco(const QImage& pagina) {
-    QRect riquadro;
-    for (int y = 0; y < pagina.height(); ++y) {
-        for (int x = 0; x < pagina.width(); ++x) {
-            if (qGray(pagina.pixel(x, y)) < 230) {
-                riquadro |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return riquadro;
 }
 
 // The printable area the default queue offers, in pixels of the rendered page.
@@ -81,7 +71,7 @@ struct Forma {
 
 class PaginaStampata : public SuCodaDiProva, public ::testing::WithParamInterface<Forma> {};
 
-TEST_P(PaginaStampata, RiempieLAreaStampabileInAltoAlCentro) {
+TEST_P(PaginaStampata, AllaMisuraVeraOStrettaNellAreaStampabileInAltoAlCentro) {
     const QSize dimensioni = GetParam().dimensioni;
 
     const test::Risposta risposta = attendiEsito(stampante, [&] { stampante.stampa(bandiera(dimensioni)); });
@@ -95,14 +85,12 @@ TEST_P(PaginaStampata, RiempieLAreaStampabileInAltoAlCentro) {
     ASSERT_FALSE(immagine.isEmpty());
     EXPECT_NEAR(immagine.top(), stampabile.top(), 1.5);
     EXPECT_NEAR(immagine.center().x(), stampabile.center().x(), 1.5);
-    const double rapporto = double(dimensioni.width()) / dimensioni.height();
-    EXPECT_NEAR(double(immagine.width()) / immagine.height(), rapporto, 0.03 * rapporto);
-    // The side that runs out first spans the whole printable area.
-    if (rapporto > stampabile.width() / stampabile.height()) {
-        EXPECT_NEAR(immagine.width(), stampabile.width(), 2);
-    } else {
-        EXPECT_NEAR(immagine.height(), stampabile.height(), 2);
-    }
+    // At the size it asks for, but no wider or taller than the printable area.
+    const QSizeF vero = QSizeF(dimensioni) / 96 * puntiPerPollice;
+    const double scala =
+        std::min({1.0, stampabile.width() / vero.width(), stampabile.height() / vero.height()});
+    EXPECT_NEAR(immagine.width(), vero.width() * scala, 2);
+    EXPECT_NEAR(immagine.height(), vero.height() * scala, 2);
     const auto colore = [&](double x, double y) {
         return pagina.pixelColor(immagine.left() + int(x * immagine.width()),
                                  immagine.top() + int(y * immagine.height()));

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/print/MisurePagina.h"
 #include "tests/print/PagineStampate.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QPageSize>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,9 +18,12 @@ namespace {
 constexpr int attesaMs = 20000;
 
 // Window coordinates below a menu bar of any usual height: the middle of nuovo, and a
-// corner holding the board but not the captions under it.
+// corner holding the board but not the captions under it, both in the window and, from
+// the client area's corner, on the sheet.
 const QPoint mezzoDiNuovo(585, 290);
 const QRect tabellone(0, 0, 345, 290);
+constexpr int larghezzaFoglio = 577; // the sheet's width on screen
+constexpr int puntiPerPollice = 150;
 
 QString esegui(const QStringList& comando) {
     QProcess processo;
@@ -63,39 +68,87 @@ const Tinta tinte[] = {
     {"cifre del tabellone", {0x000000}, true, true},
 };
 
-QString finestraDelGioco();
 QImage fotografa(const QString& finestra);
 
-// The built game on the test display: a new turn puts the covers on the board, then the
-// menu entry prints. What the screen shows is on the page only if it belongs to the sheet.
-TEST(GiocoVero, StampaDalMenuIlTabelloneConLeCoperteSenzaIPulsanti) {
-    auto pagine = PagineStampate::dallAmbiente();
-    if (!pagine || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        GTEST_SKIP() << "Needs the test display and print queue (DISPLAY, GRIDOLO_TEST_PDF_DIR): "
-                        "scripts/test.sh starts them.";
+// The built game on the test display and print queue, with the environment given.
+class GiocoVero : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pagine = PagineStampate::dallAmbiente();
+        if (!pagine || qEnvironmentVariableIsEmpty("DISPLAY")) {
+            GTEST_SKIP() << "Needs the test display and print queue (DISPLAY, "
+                            "GRIDOLO_TEST_PDF_DIR): scripts/test.sh starts them.";
+        }
     }
+    void TearDown() override {
+        gioco.kill();
+        gioco.waitForFinished();
+    }
+
+    // Starts the game and waits for its window to settle, maximized.
+    void apri(double scala = 1) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("QT_QPA_PLATFORM", "xcb");
+        ambiente.insert("QT_SCALE_FACTOR", QString::number(scala));
+        gioco.setProcessEnvironment(ambiente);
+        gioco.start(QStringLiteral(GRIDOLO_PROGRAMMA), {});
+        finestra = finestraAssestata();
+        ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up";
+    }
+    void nuovoTurno() {
+        esegui({"xdotool", "mousemove", "--window", finestra, QString::number(mezzoDiNuovo.x()),
+                QString::number(mezzoDiNuovo.y()), "click", "1"});
+        QThread::msleep(500);
+    }
+    // Alt+S, as the player; the PDF the queue makes of it.
+    QString stampa() {
+        esegui({"xdotool", "windowfocus", "--sync", finestra, "key", "alt+s"});
+        const QString pdf = pagine->prossimoPdf();
+        EXPECT_FALSE(pdf.isEmpty()) << "no page came out of the queue";
+        return pdf;
+    }
+    // The window's size once the window manager has done with it.
+    QSize dimensioni() {
+        finestraAssestata();
+        const QStringList campi =
+            esegui({"xdotool", "getwindowgeometry", "--shell", finestra}).split(u'\n');
+        QSize d;
+        for (const QString& campo : campi) {
+            if (campo.startsWith("WIDTH=")) {
+                d.setWidth(campo.mid(6).toInt());
+            } else if (campo.startsWith("HEIGHT=")) {
+                d.setHeight(campo.mid(7).toInt());
+            }
+        }
+        return d;
+    }
+
+    std::optional<PagineStampate> pagine;
     QProcess gioco;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("QT_QPA_PLATFORM", "xcb");
-    gioco.setProcessEnvironment(ambiente);
-    gioco.start(QStringLiteral(GRIDOLO_PROGRAMMA), {});
-    const QString finestra = finestraDelGioco();
-    ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up";
+    QString finestra;
 
-    esegui({"xdotool", "mousemove", "--window", finestra, QString::number(mezzoDiNuovo.x()),
-            QString::number(mezzoDiNuovo.y()), "click", "1"});
-    QThread::msleep(500);
+private:
+    QString finestraAssestata();
+};
+
+// A new turn puts the covers on the board, then the menu entry prints. What the screen
+// shows is on the page only if it belongs to the sheet, which is at its true size,
+// centred at the top of the printable area.
+TEST_F(GiocoVero, StampaDalMenuIlTabelloneConLeCoperteSenzaIPulsanti) {
+    apri();
+    nuovoTurno();
     const QImage schermo = fotografa(finestra);
-    esegui({"xdotool", "windowfocus", "--sync", finestra, "key", "alt+s"});
-    const QImage foglio = pagine->prossima(150);
-    gioco.kill();
-    gioco.waitForFinished();
+    const QString pdf = stampa();
     ASSERT_FALSE(schermo.isNull());
-    ASSERT_FALSE(foglio.isNull()) << "no page came out of the queue";
+    ASSERT_FALSE(pdf.isEmpty());
+    controllaFoglioVero(pdf, QPageSize(QPageSize::A4));
 
-    // The sheet spans the page's width, so window pixels map to the page by one scale.
-    const double scala = double(foglio.width()) / schermo.width();
-    const QRect tabelloneSulFoglio(tabellone.topLeft() * scala, tabellone.size() * scala);
+    const QImage foglio = PagineStampate::pagina(pdf, puntiPerPollice);
+    ASSERT_FALSE(foglio.isNull());
+    const QPointF angolo = foglioAtteso(QPageSize(QPageSize::A4)).topLeft() * puntiPerPollice;
+    constexpr double scala = puntiPerPollice / 96.0;
+    const QRect tabelloneSulFoglio((angolo + QPointF(tabellone.topLeft()) * scala).toPoint(),
+                                   (QSizeF(tabellone.size()) * scala).toSize());
     for (const Tinta& tinta : tinte) {
         SCOPED_TRACE(tinta.nome);
         const int sulloSchermo =
@@ -114,18 +167,45 @@ TEST(GiocoVero, StampaDalMenuIlTabelloneConLeCoperteSenzaIPulsanti) {
     }
 }
 
-// The window once it has settled at its maximized size.
-QString finestraDelGioco() {
+// The same turn printed maximized, restored, and in a window smaller than the sheet.
+TEST_F(GiocoVero, LaStessaPaginaComunqueSiaLaFinestra) {
+    apri();
+    nuovoTurno();
+    const QSize massimizzata = dimensioni();
+    const QImage prima = PagineStampate::pagina(stampa(), puntiPerPollice);
+    ASSERT_FALSE(prima.isNull());
+
+    esegui({"wmctrl", "-i", "-r", finestra, "-b", "remove,maximized_vert,maximized_horz"});
+    const QSize ripristinata = dimensioni();
+    ASSERT_LT(ripristinata.width(), massimizzata.width()) << "the window was not restored";
+    EXPECT_TRUE(PagineStampate::pagina(stampa(), puntiPerPollice) == prima) << "restored";
+
+    esegui({"xdotool", "windowsize", "--sync", finestra, "300", "220"});
+    ASSERT_LT(dimensioni().width(), larghezzaFoglio) << "the window hides no part of the sheet";
+    EXPECT_TRUE(PagineStampate::pagina(stampa(), puntiPerPollice) == prima) << "small";
+}
+
+// On a screen of two device pixels a pixel the sheet is still at its true size, all of
+// it, though the maximized window shows only part of it.
+TEST_F(GiocoVero, AlDoppioDeiPixelLaMisuraVera) {
+    apri(2);
+    const QString pdf = stampa();
+    ASSERT_FALSE(pdf.isEmpty());
+    controllaFoglioVero(pdf, QPageSize(QPageSize::A4));
+}
+
+// The window once it has settled at its size.
+QString GiocoVero::finestraAssestata() {
     const QDeadlineTimer scadenza(attesaMs);
     QString prima;
     while (!scadenza.hasExpired()) {
-        const QString finestra =
+        const QString trovata =
             esegui({"xdotool", "search", "--onlyvisible", "--name", "^Gridolo facile$"})
                 .section('\n', 0, 0);
         const QString dimensioni =
-            finestra.isEmpty() ? QString() : esegui({"xdotool", "getwindowgeometry", finestra});
+            trovata.isEmpty() ? QString() : esegui({"xdotool", "getwindowgeometry", trovata});
         if (!dimensioni.isEmpty() && dimensioni == prima) {
-            return finestra;
+            return trovata;
         }
         prima = dimensioni;
         QThread::msleep(200);
