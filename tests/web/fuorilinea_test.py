@@ -52,6 +52,24 @@ class FuoriLinea(unittest.TestCase):
         finally:
             driver.quit()
 
+    def test_manifesto_per_installarla(self):
+        server = Server(CARTELLA)
+        driver = chromium()
+        try:
+            apri(driver, server.indirizzo)
+            manifesto = driver.execute_script("""
+                const m = await fetch(document.querySelector('link[rel=manifest]').href);
+                const dati = await m.json();
+                const icone = await Promise.all(dati.icons.map(async i =>
+                  [i.src, i.sizes, (await fetch(i.src)).ok]));
+                return [dati.name, dati.start_url, dati.display, icone];""")
+            self.assertEqual(manifesto[:3], ["Gridolo facile", ".", "standalone"])
+            self.assertIn(["icona.svg", "any", True], manifesto[3])
+            self.assertIn(["icona-512.png", "512x512", True], manifesto[3])
+        finally:
+            driver.quit()
+            server.ferma()
+
     def test_una_nuova_versione_sostituisce_la_vecchia(self):
         copia = os.path.join(cartella_temporanea("gridolo-versioni-"), "pagina")
         shutil.copytree(CARTELLA, copia)

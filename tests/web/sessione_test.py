@@ -47,9 +47,37 @@ class Sessione(unittest.TestCase):
                          ["", "+", "Text1"])
         self.assertEqual(self.js("return Label1_1.getAttribute('aria-label')"),
                          f"Riga 1, colonna 2: {numeri[1]}")
+        # The names a screen reader reads, as the window gives them.
+        nomi = {id: self.driver.find_element(By.ID, id).accessible_name
+                for id in ("nuovo", "INVIO", "Text1", "Combo1", "macchia", "stoffa", "Line1",
+                           "Label2_4")}
+        self.assertEqual(nomi, {
+            "nuovo": "Nuovo", "INVIO": "Invio", "Text1": "numero", "Combo1": "operazione",
+            "macchia": "Macchia che nasconde un numero", "stoffa": "Stoffa che nasconde un segno",
+            "Line1": "Linea sopra la riga dei risultati",
+            "Label2_4": f"Segno della colonna 2: {segni[4]}"})
         # A click on the disabled button does nothing.
         self.js("INVIO.click()")
         self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": None, "dialogo": False})
+
+    def test_area_intera_in_ogni_finestra_mai_deformata(self):
+        for larghezza, altezza in ((1280, 800), (700, 900), (1600, 500), (400, 300)):
+            with self.subTest(finestra=(larghezza, altezza)):
+                self.driver.set_window_size(larghezza, altezza)
+                misure = self.js("""
+                    const r = foglio.getBoundingClientRect(), s = schermo.getBoundingClientRect();
+                    const d = document.scrollingElement;
+                    return {l: r.width, a: r.height, x: r.left - s.left, y: r.top - s.top,
+                            destra: s.right - r.right, sotto: s.bottom - r.bottom,
+                            scorre: d.scrollWidth > d.clientWidth || d.scrollHeight > d.clientHeight};""")
+                self.assertFalse(misure["scorre"])
+                self.assertAlmostEqual(misure["l"] / misure["a"], 792 / 532, places=2)
+                # It touches two opposite sides and is centred between the other two.
+                self.assertTrue(min(misure["x"], misure["y"]) < 1)
+                self.assertAlmostEqual(misure["x"], misure["destra"], delta=1)
+                self.assertAlmostEqual(misure["y"], misure["sotto"], delta=1)
+                self.assertGreaterEqual(min(misure["x"], misure["y"]), -0.5)
+        self.driver.set_window_size(1280, 800)
 
     def test_turni_con_risposte_giuste_e_sbagliate(self):
         k, j, numero, segno = turno(self.driver)
