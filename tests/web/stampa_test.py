@@ -109,6 +109,8 @@ class Stampa(unittest.TestCase):
         self.assertTrue(pagina.bianco(*luogo(450, 194, 574, 343)), "NUOVO on paper")
         self.assertTrue(pagina.bianco(*luogo(578, 0, 760, 520)), "right of the worksheet")
         self.assertTrue(pagina.bianco(*luogo(0, 498, 577, 530)), "below the worksheet")
+        # The 577 px wide worksheet is centred across the page.
+        self.assertAlmostEqual(x0 + 577 * SCALA / 2, pagina.larghezza / 2, delta=3)
 
     def test_prima_del_primo_turno(self):
         pagina = self.stampa()

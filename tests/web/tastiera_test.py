@@ -77,6 +77,9 @@ class Tastiera(unittest.TestCase):
         self.tasti(Keys.END, Keys.BACKSPACE * 3, "abc", Keys.TAB, Keys.TAB, Keys.SPACE)
         self.assertTrue(stato(self.driver)["dialogo"])
         self.assertEqual(self.fuoco(), "avviso-ok")
+        # Alt+S waits until the message is closed.
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+        self.assertEqual(self.driver.execute_script("return Combo1.value"), segno)
         self.tasti(Keys.ENTER)
         self.assertEqual(stato(self.driver), {"feedback": "Bravo!", "punteggio": "1", "dialogo": False})
         self.assertEqual(self.fuoco(), "INVIO")

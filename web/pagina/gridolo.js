@@ -143,6 +143,10 @@ function adatta() {
 }
 
 function tasti(evento) {
+  // While the message is open it takes every key, as the window's modal box does.
+  if (avviso.open) {
+    return;
+  }
   if (evento.altKey && !evento.ctrlKey && !evento.metaKey && evento.code === 'KeyS') {
     evento.preventDefault();
     mnusttampa_Click();
