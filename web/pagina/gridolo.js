@@ -118,17 +118,26 @@ function INVIO_Click() {
 }
 
 /* The browser's print shows the worksheet region (see controlli.css); the operator box
-   stays empty afterwards, with no entries to pick, as in the window. */
-function mnusttampa_Click() {
+   stays empty afterwards, with no entries to pick, as in the window. The browser's own
+   print command goes the same way. */
+function preparaFoglio() {
   Combo1.value = '';
   Combo1.list?.replaceChildren();
   for (const c of nonStampati) {
     c.hidden = true;
   }
-  window.print();
+}
+
+function rimettiControlli() {
   for (const c of nonStampati) {
     c.hidden = false;
   }
+}
+
+function mnusttampa_Click() {
+  preparaFoglio();
+  window.print();
+  rimettiControlli();
 }
 
 /* The design area scaled as a whole to the room below the menu, centred, never stretched. */
@@ -164,6 +173,8 @@ export async function avvia(prepara = () => {}) {
   mnusttampa.addEventListener('click', mnusttampa_Click);
   $('avviso-ok').addEventListener('click', () => avviso.close());
   document.addEventListener('keydown', tasti);
+  window.addEventListener('beforeprint', preparaFoglio);
+  window.addEventListener('afterprint', rimettiControlli);
   document.body.classList.add('pronto');
   Text1.focus();
   performance.mark('gridolo-pronto');
