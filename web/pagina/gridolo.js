@@ -15,7 +15,7 @@ const [nuovo, INVIO, Combo1, Text1] = ['nuovo', 'INVIO', 'Combo1', 'Text1'].map(
 const [Label6, Label7, Label8, Label9, Label10] = [6, 7, 8, 9, 10].map((n) => $(`Label${n}`));
 const [macchia, stoffa, mnusttampa, avviso] = ['macchia', 'stoffa', 'mnusttampa', 'avviso'].map($);
 const area = $('area');
-const nonStampati = [INVIO, nuovo, Label7, Label8, Label9, Label10];
+const nonStampati = area.dataset.fuoriDalFoglio.split(' ').map($);
 const codificatore = new TextEncoder();
 
 let motore = null;

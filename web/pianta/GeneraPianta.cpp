@@ -20,16 +20,6 @@ namespace {
 
 constexpr double twipsPerPixel = 15.0;
 
-// The worksheet region and the controls that stay off the paper, as the window prints.
-struct Foglio {
-    Riquadro regione;
-    std::vector<const char*> fuoriCarta;
-};
-
-Foglio foglio() {
-    return {Riquadro{0, 0, 8655, 7455}, {"INVIO", "nuovo", "Label7", "Label8", "Label9", "Label10"}};
-}
-
 QString px(double twips) {
     return QString::number(twips / twipsPerPixel, 'g', 6) + QStringLiteral("px");
 }
@@ -180,17 +170,18 @@ QString fogliDiStile() {
     for (const Controllo& c : controlli) {
         css += stile(c, livello--);
     }
-    // On paper the worksheet region at its true size, without the controls that stay off.
-    const Foglio f = foglio();
+    // On paper the worksheet region at its true size, without the controls that stay off,
+    // as the window prints it.
+    const Riquadro regione = regioneFoglio();
     QStringList fuori;
-    for (const char* nome : f.fuoriCarta) {
+    for (const char* nome : fuoriDalFoglio()) {
         fuori << QStringLiteral("#%1").arg(QString::fromLatin1(nome));
     }
     css += QStringLiteral("@media print {\n  %1 { visibility: hidden; }\n"
                           "  #foglio { width: %2; height: %3; }\n"
                           "  #area { left: %4; top: %5; }\n}\n")
-               .arg(fuori.join(QStringLiteral(", ")), px(f.regione.larghezza),
-                    px(f.regione.altezza), px(-f.regione.sinistra), px(-f.regione.alto));
+               .arg(fuori.join(QStringLiteral(", ")), px(regione.larghezza), px(regione.altezza),
+                    px(-regione.sinistra), px(-regione.alto));
     return css;
 }
 
@@ -253,6 +244,11 @@ int main(int argc, char** argv) {
     pagina.replace(segnaposto, controlliHtml());
     pagina.replace(QStringLiteral("@TITOLO@"), html(QString::fromUtf8(form.titolo)));
     pagina.replace(QStringLiteral("@VOCE_MENU@"), voce);
+    QStringList fuori;
+    for (const char* nome : fuoriDalFoglio()) {
+        fuori << QString::fromLatin1(nome);
+    }
+    pagina.replace(QStringLiteral("@FUORI_DAL_FOGLIO@"), fuori.join(u' '));
     const QDir uscita(QString::fromLocal8Bit(argv[2]));
     if (!scrivi(uscita.filePath(QStringLiteral("index.html")), pagina) ||
         !scrivi(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
