@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     // get a short while to end; if one is still stuck, the program leaves without running
     // destructors, as a killed one would. A job the server already has stays with it.
     const auto scadenza = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    if (!stampante.fermaEntro(scadenza)) {
+    const bool suonoFermo = riproduttore.fermaEntro(scadenza);
+    if (!stampante.fermaEntro(scadenza) || !suonoFermo) {
         std::fflush(nullptr);
         std::_Exit(esito);
     }

@@ -5,6 +5,9 @@
 // answers): the window goes on answering the child, and the service catches up once the
 // server is back.
 #include "print/StampantePredefinita.h"
+#include "sound/CartellaProgramma.h"
+#include "sound/RiproduttoreCanberra.h"
+#include "tests/sound/AscoltoMonitor.h"
 #include "tests/print/AttesaEsito.h"
 #include "tests/print/PagineStampate.h"
 #include "tests/support/ServerFermo.h"
@@ -12,6 +15,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <mutex>
 
@@ -111,6 +116,68 @@ TEST_F(ConServerFermo, StampaLaFinestraRispondeEIlServerCheNonRispondeEDetto) {
     EXPECT_EQ(risposta.errore, std::nullopt);
     EXPECT_FALSE(pagine->prossima(36).isNull()) << "no page came out of the queue";
     EXPECT_TRUE(pagine->prossima(36, 3000).isNull()) << "the job given up came out too";
+}
+
+// The streams the sound server opens, as `pactl subscribe` tells them; it stays connected
+// while the server is stopped and hears of them once it is back.
+class FlussiNuovi {
+public:
+    FlussiNuovi() {
+        pactl_.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
+        pactl_.waitForStarted();
+        QTest::qWait(300); // subscribed
+    }
+    ~FlussiNuovi() {
+        pactl_.kill();
+        pactl_.waitForFinished();
+    }
+    int quanti() {
+        testo_ += QString::fromUtf8(pactl_.readAllStandardOutput());
+        return static_cast<int>(testo_.count(QStringLiteral("'new' on sink-input")));
+    }
+
+private:
+    QProcess pactl_;
+    QString testo_;
+};
+
+TEST_F(ConServerFermo, SuonoLaFinestraRispondeEPoiSuonaAlPiuUnCueVecchio) {
+    const pid_t pulse = ServerFermo::pidDa("GRIDOLO_TEST_PULSE_PID");
+    const QString sink = qEnvironmentVariable("GRIDOLO_TEST_SINK");
+    if (pulse == 0 || sink.isEmpty()) {
+        GTEST_SKIP() << "Needs the test sound server (GRIDOLO_TEST_PULSE_PID, GRIDOLO_TEST_SINK): "
+                        "scripts/test.sh starts it.";
+    }
+    RiproduttoreCanberra riproduttore;
+    Modulo1 suoni(riproduttore, cartellaProgramma());
+    StampanteFinta stampante;
+    apri(stampante, suoni);
+    nuovoTurno(); // connects to the server, as in any game going on
+    QTest::qWait(1500);
+    FlussiNuovi flussi;
+
+    {
+        ServerFermo fermo(pulse);
+        for (int clic = 0; clic < 3; ++clic) {
+            nuovoTurno();
+        }
+    }
+    QTest::qWait(2000);
+    // The cue the worker was stuck on may still start, cut off by the latest; the middle
+    // one never.
+    EXPECT_LE(flussi.quanti(), 2) << "stale cues sounded when the server came back";
+
+    const Suono legno = leggiWav(QFile::decodeName(
+        (cartellaProgramma() / "files/sounds/legno.wav").c_str()));
+    const auto atteso = trattoUdibile(legno);
+    ASSERT_TRUE(atteso) << "legno.wav beside the program is silent or missing";
+    AscoltoMonitor monitor(sink, 200);
+    ASSERT_TRUE(monitor.avvia());
+    nuovoTurno();
+    QTest::qWait(1500);
+    const auto sentito = trattoUdibile(monitor.ferma());
+    ASSERT_TRUE(sentito) << "the next cue was not heard";
+    EXPECT_NEAR(sentito->durata(), atteso->durata(), 0.08);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "tests/print/MisurePagina.h"
 #include "tests/print/PagineStampate.h"
+#include "tests/support/GiocoVero.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPageSize>
 #include <QProcess>
@@ -15,23 +15,12 @@
 namespace gridolo::test {
 namespace {
 
-constexpr int attesaMs = 20000;
-
-// Window coordinates below a menu bar of any usual height: the middle of nuovo, and a
-// corner holding the board but not the captions under it, both in the window and, from
-// the client area's corner, on the sheet.
-const QPoint mezzoDiNuovo(585, 290);
+// Window coordinates below a menu bar of any usual height: a corner holding the board but
+// not the captions under it, both in the window and, from the client area's corner, on the
+// sheet.
 const QRect tabellone(0, 0, 345, 290);
 constexpr int larghezzaFoglio = 577; // the sheet's width on screen
 constexpr int puntiPerPollice = 150;
-
-QString esegui(const QStringList& comando) {
-    QProcess processo;
-    processo.start(comando.first(), comando.mid(1));
-    processo.waitForFinished();
-    return processo.exitCode() == 0 ? QString::fromUtf8(processo.readAllStandardOutput()).trimmed()
-                                    : QString();
-}
 
 // The colours of one picture or one kind of mark; a pixel counts when near any of them.
 struct Tinta {
@@ -92,7 +81,7 @@ protected:
         ambiente.insert("QT_SCALE_FACTOR", QString::number(scala));
         gioco.setProcessEnvironment(ambiente);
         gioco.start(QStringLiteral(GRIDOLO_PROGRAMMA), {});
-        finestra = finestraAssestata();
+        finestra = finestraDelGioco();
         ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up";
     }
     void nuovoTurno() {
@@ -109,7 +98,7 @@ protected:
     }
     // The window's size once the window manager has done with it.
     QSize dimensioni() {
-        finestraAssestata();
+        finestraDelGioco();
         const QStringList campi =
             esegui({"xdotool", "getwindowgeometry", "--shell", finestra}).split(u'\n');
         QSize d;
@@ -126,9 +115,6 @@ protected:
     std::optional<PagineStampate> pagine;
     QProcess gioco;
     QString finestra;
-
-private:
-    QString finestraAssestata();
 };
 
 // A new turn puts the covers on the board, then the menu entry prints. What the screen
@@ -192,25 +178,6 @@ TEST_F(GiocoVero, AlDoppioDeiPixelLaMisuraVera) {
     const QString pdf = stampa();
     ASSERT_FALSE(pdf.isEmpty());
     controllaFoglioVero(pdf, QPageSize(QPageSize::A4));
-}
-
-// The window once it has settled at its size.
-QString GiocoVero::finestraAssestata() {
-    const QDeadlineTimer scadenza(attesaMs);
-    QString prima;
-    while (!scadenza.hasExpired()) {
-        const QString trovata =
-            esegui({"xdotool", "search", "--onlyvisible", "--name", "^Gridolo facile$"})
-                .section('\n', 0, 0);
-        const QString dimensioni =
-            trovata.isEmpty() ? QString() : esegui({"xdotool", "getwindowgeometry", trovata});
-        if (!dimensioni.isEmpty() && dimensioni == prima) {
-            return trovata;
-        }
-        prima = dimensioni;
-        QThread::msleep(200);
-    }
-    return {};
 }
 
 QImage fotografa(const QString& finestra) {

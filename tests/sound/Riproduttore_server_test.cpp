@@ -165,8 +165,14 @@ TEST_F(SulServer, IlCueSiPresentaComeSuonoDelGioco) {
     ASSERT_TRUE(test::scriviWav(lungo, test::tono(1.4, 440)));
     riproduttore_.riproduci(QDir(lungo).filesystemPath());
 
-    const std::optional<QString> elenco =
-        test::pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    // The call returns before the stream is set up: look until it is there.
+    std::optional<QString> elenco;
+    (void)QTest::qWaitFor(
+        [&] {
+            elenco = test::pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+            return elenco && elenco->contains(QStringLiteral("Gridolo"));
+        },
+        2000);
     ASSERT_TRUE(elenco) << "pactl does not answer";
     const QString& flussi = *elenco;
     EXPECT_TRUE(flussi.contains(QStringLiteral("application.name = \"Gridolo\"")))
