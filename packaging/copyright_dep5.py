@@ -29,7 +29,9 @@ def leggi_spdx(reuse, radice):
         diritti = re.search(r"^FileCopyrightText: <text>(.*?)</text>", blocco, re.M | re.S)
         righe = set()
         for riga in (diritti.group(1).splitlines() if diritti else []):
-            riga = re.sub(r"^\s*SPDX-FileCopyrightText:", "", riga).strip()
+            # DEP-5 gives year and holder only: "Copyright", "(C)" and "©" go.
+            riga = re.sub(r"^(\s|SPDX-FileCopyrightText:|Copyright|\([cC]\)|©)+", "", riga)
+            riga = riga.strip()
             if riga:
                 righe.add(riga)
         yield nome.group(1), tuple(sorted(licenze)), tuple(sorted(righe))
