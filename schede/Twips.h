@@ -3,16 +3,17 @@
 
 #pragma once
 
+#include "window/TabellaControlli.h"
+
 #include <QFont>
 #include <cmath>
 
 namespace gridolo {
 
 // The booklet is drawn in the window's unit, the twip: 1440 an inch, 20 a point of type,
-// 15 a pixel of the window.
+// twipsPerPixel a pixel of the window.
 inline constexpr double twipsPerPollice = 1440;
 inline constexpr double twipsPerPunto = 20;
-inline constexpr double twipsPerPixel = 15;
 
 // A font for a painter that works in twips: its size goes in that unit.
 inline QFont inTwips(QFont carattere, double punti) {

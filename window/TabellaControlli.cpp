@@ -11,8 +11,6 @@ namespace gridolo {
 
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
-
 int pixel(int twips) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }

@@ -13,7 +13,9 @@
 
 namespace gridolo {
 
-// Places and sizes in twips from the client area's top-left: 15 twips make one pixel.
+// Places and sizes in twips from the client area's top-left.
+inline constexpr double twipsPerPixel = 15;
+
 struct Riquadro {
     int sinistra, alto, larghezza, altezza;
 };
