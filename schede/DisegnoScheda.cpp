@@ -48,8 +48,8 @@ bool nascosta(const Controllo& c, const Nascosti& nascosti) {
 void disegnaLinea(QPainter& pittore, const Controllo& c) {
     const auto& s = std::get<Segmento>(c.posto);
     // The ends reach half the width past the line's points, as on the window.
-    pittore.setPen(QPen(QColor(c.coloreSfondo), s.spessore * twipsPerPixel, Qt::SolidLine,
-                        Qt::SquareCap));
+    pittore.setPen(
+        QPen(QColor(c.coloreSfondo), s.spessore * twipsPerPixel, Qt::SolidLine, Qt::SquareCap));
     pittore.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
 }
 
@@ -70,9 +70,9 @@ void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
     if (nascosta(c, scheda.nascosti)) {
         return;
     }
-    const QString testo =
-        eNumero(c) ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
-                   : QString::fromStdString(segnoDellaCella(scheda.schema, c.elemento));
+    const QString testo = eNumero(c)
+                              ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
+                              : QString::fromStdString(segnoDellaCella(scheda.schema, c.elemento));
     pittore.setFont(inTwips(carattere(c), c.punti));
     pittore.setPen(coloreTesto(c));
     // A self-sizing label shrinks to its text from its top-left corner.
@@ -94,8 +94,7 @@ QRectF areaSchema() {
 
 void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda) {
     static const QRectF schema = areaSchema();
-    const double scala =
-        std::min(posto.width() / schema.width(), posto.height() / schema.height());
+    const double scala = std::min(posto.width() / schema.width(), posto.height() / schema.height());
     pittore.save();
     pittore.translate(posto.center());
     pittore.scale(scala, scala);

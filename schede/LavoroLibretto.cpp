@@ -25,7 +25,8 @@ QString LavoroLibretto::titolo() const {
 void LavoroLibretto::prepara(QPrinter& stampante, const QPrinterInfo& coda) {
     // Qt keeps A4 on a printer until told otherwise, whatever the queue is set to.
     const QPageSize carta = formato_ ? QPageSize(*formato_) : coda.defaultPageSize();
-    if (!stampante.setPageLayout(paginaLibretto(carta.isValid() ? carta : QPageSize(QPageSize::A4)))) {
+    if (!stampante.setPageLayout(
+            paginaLibretto(carta.isValid() ? carta : QPageSize(QPageSize::A4)))) {
         stampante.setPageSize(carta);
     }
 }

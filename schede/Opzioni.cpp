@@ -74,10 +74,10 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
         "Scrive un libretto PDF di schemi di Gridolo da stampare per la classe: quattro "
         "schemi a pagina, ognuno con un numero e un segno da trovare, e in fondo le "
         "soluzioni."));
-    const QCommandLineOption schede({QStringLiteral("n"), QStringLiteral("schede")},
-                                    QStringLiteral("Quanti schemi, da 1 a %1 (8 se non si dice).")
-                                        .arg(schedeAlPiu),
-                                    QStringLiteral("N"));
+    const QCommandLineOption schede(
+        {QStringLiteral("n"), QStringLiteral("schede")},
+        QStringLiteral("Quanti schemi, da 1 a %1 (8 se non si dice).").arg(schedeAlPiu),
+        QStringLiteral("N"));
     const QCommandLineOption uscita(
         {QStringLiteral("o"), QStringLiteral("uscita")},
         QStringLiteral("Il file da scrivere (schede-gridolo.pdf nella cartella corrente)."),
@@ -95,8 +95,8 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
     const QCommandLineOption senzaSoluzioni(QStringLiteral("senza-soluzioni"),
                                             QStringLiteral("Non aggiunge le pagine delle "
                                                            "soluzioni."));
-    const QCommandLineOption sovrascrivi(
-        QStringLiteral("sovrascrivi"), QStringLiteral("Sostituisce il file se esiste già."));
+    const QCommandLineOption sovrascrivi(QStringLiteral("sovrascrivi"),
+                                         QStringLiteral("Sostituisce il file se esiste già."));
     const QCommandLineOption stampa(
         QStringLiteral("stampa"),
         QStringLiteral("Manda il libretto alla stampante predefinita invece di scrivere un file."));
@@ -123,8 +123,9 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
         return UscitaSubito{0, testo};
     }
     if (parser.isSet(versione)) {
-        return UscitaSubito{0, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                            QCoreApplication::applicationVersion())};
+        return UscitaSubito{0,
+                            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                          QCoreApplication::applicationVersion())};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return errore(QStringLiteral("argomento inatteso \"%1\" (il file si dà con --uscita)")
@@ -162,10 +163,9 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
         const QString testo = parser.value(seme);
         opzioni.seme = intero(testo);
         if (!opzioni.seme) {
-            return errore(
-                QStringLiteral("--seme vuole un numero intero da 0 a %1, non \"%2\"")
-                    .arg(std::numeric_limits<std::uint64_t>::max())
-                    .arg(testo));
+            return errore(QStringLiteral("--seme vuole un numero intero da 0 a %1, non \"%2\"")
+                              .arg(std::numeric_limits<std::uint64_t>::max())
+                              .arg(testo));
         }
     }
     opzioni.soluzioni = !parser.isSet(senzaSoluzioni);

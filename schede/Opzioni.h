@@ -19,7 +19,7 @@ struct OpzioniSchede {
     int schede = 8;
     QString uscita = QStringLiteral("schede-gridolo.pdf");
     std::optional<QPageSize::PageSizeId> formato; // none: A4 in a file, the queue's on paper
-    std::optional<std::uint64_t> seme; // none: one is taken from the clock
+    std::optional<std::uint64_t> seme;            // none: one is taken from the clock
     bool soluzioni = true;
     bool sovrascrivi = false;
     bool stampa = false; // to the default printer instead of a file

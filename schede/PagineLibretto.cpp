@@ -18,11 +18,11 @@ namespace {
 constexpr double marginiMm = 12;
 
 // Page furniture, in twips.
-constexpr double testata = 900;    // the name and date line, and its space below
-constexpr double piede = 500;      // the footer line
-constexpr double spazio = 500;     // between boards
-constexpr double titolo = 480;     // a board's "Schema N" and its space below
-constexpr double riga = 340;       // a row of the answer key
+constexpr double testata = 900; // the name and date line, and its space below
+constexpr double piede = 500;   // the footer line
+constexpr double spazio = 500;  // between boards
+constexpr double titolo = 480;  // a board's "Schema N" and its space below
+constexpr double riga = 340;    // a row of the answer key
 constexpr int colonneSoluzioni = 3;
 
 const QColor grigio(0x60, 0x60, 0x60);
@@ -55,12 +55,11 @@ void scrivi(QPainter& pittore, const QRectF& dove, int allineamento, const QStri
     pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
 }
 
-void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine,
-               std::uint64_t seme) {
+void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine, std::uint64_t seme) {
     scrivi(pittore, QRectF(0, area.height() - piede, area.width(), piede),
            Qt::AlignHCenter | Qt::AlignBottom,
-           QStringLiteral("Pagina %1 di %2 · seme %3").arg(pagina).arg(pagine).arg(seme),
-           testo(9), grigio);
+           QStringLiteral("Pagina %1 di %2 · seme %3").arg(pagina).arg(pagine).arg(seme), testo(9),
+           grigio);
 }
 
 void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
@@ -79,8 +78,8 @@ void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& librett
     const QRectF schema = areaSchema();
     const int quante = std::min<int>(schedeAPagina, libretto.schede.size() - prima);
     for (int i = 0; i < quante; ++i) {
-        const QRectF posto((i % 2) * (larghezza + spazio),
-                           testata + (i / 2) * (altezza + spazio), larghezza, altezza);
+        const QRectF posto((i % 2) * (larghezza + spazio), testata + (i / 2) * (altezza + spazio),
+                           larghezza, altezza);
         scrivi(pittore, posto, Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Schema %1").arg(prima + i + 1), testo(14, true));
         // As wide as the place allows, right under its title.
@@ -92,46 +91,53 @@ void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& librett
     }
 }
 
-void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libretto,
-                     int prima) {
+// A row of an answer column: the board's name on the left, then its number and its sign,
+// each right-aligned in a field of its own.
+struct Campi {
+    QRectF nome, numero, segno;
+};
+
+Campi campi(const QRectF& riga) {
+    const auto campo = [&riga](double da, double a) {
+        return QRectF(riga.x() + riga.width() * da, riga.y(), riga.width() * (a - da),
+                      riga.height());
+    };
+    return {riga, campo(0.4, 0.62), campo(0.62, 0.82)};
+}
+
+void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
     scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
            QStringLiteral("Soluzioni"), testo(18, true));
     const int righe = righeSoluzioni(area);
     const double larghezza = area.width() / colonneSoluzioni;
-    // Within a column: the board's name, then its number and its sign, right-aligned.
-    const double nome = larghezza * 0.4, numero = larghezza * 0.22, segno = larghezza * 0.2;
-    const int quante =
-        std::min<int>(perPaginaSoluzioni(area), libretto.schede.size() - prima);
+    const int sinistra = Qt::AlignLeft | Qt::AlignVCenter;
+    const int destra = Qt::AlignRight | Qt::AlignVCenter;
+    const int quante = std::min<int>(perPaginaSoluzioni(area), libretto.schede.size() - prima);
     for (int colonna = 0; colonna * righe < quante; ++colonna) {
         const double x = colonna * larghezza;
-        const QRectF intestazione(x, testata, larghezza, riga);
-        scrivi(pittore, intestazione, Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Schema"), testo(9, false, true), grigio);
-        scrivi(pittore, intestazione.adjusted(nome, 0, nome + numero - larghezza, 0),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("numero"),
-               testo(9, false, true), grigio);
-        scrivi(pittore, intestazione.adjusted(nome + numero, 0, nome + numero + segno - larghezza, 0),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("segno"),
-               testo(9, false, true), grigio);
+        const Campi intestazione = campi(QRectF(x, testata, larghezza, riga));
+        const QFont piccolo = testo(9, false, true);
+        scrivi(pittore, intestazione.nome, sinistra, QStringLiteral("Schema"), piccolo, grigio);
+        scrivi(pittore, intestazione.numero, destra, QStringLiteral("numero"), piccolo, grigio);
+        scrivi(pittore, intestazione.segno, destra, QStringLiteral("segno"), piccolo, grigio);
         for (int r = 0; r < righe && colonna * righe + r < quante; ++r) {
             const int indice = prima + colonna * righe + r;
             const Scheda& scheda = libretto.schede[indice];
             const QRectF dove(x, testata + riga * (r + 1), larghezza, riga);
+            // Every other row shaded, so the eye keeps to its row across.
             if (r % 2 == 0) {
                 pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(0xF0, 0xF0, 0xF0));
             }
-            scrivi(pittore, dove, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Schema %1").arg(indice + 1), testo(11));
-            scrivi(pittore, dove.adjusted(nome, 0, nome + numero - larghezza, 0),
-                   Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(
-                       numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
+            const Campi voce = campi(dove);
+            scrivi(pittore, voce.nome, sinistra, QStringLiteral("Schema %1").arg(indice + 1),
+                   testo(11));
+            scrivi(pittore, voce.numero, destra,
+                   QString::number(numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
                    testo(12, true));
-            scrivi(pittore, dove.adjusted(nome + numero, 0, nome + numero + segno - larghezza, 0),
-                   Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromStdString(
-                       segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
-                   testo(16, true), QColor(0xC0, 0x00, 0x00));
+            scrivi(
+                pittore, voce.segno, destra,
+                QString::fromStdString(segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
+                testo(16, true), QColor(0xC0, 0x00, 0x00));
         }
     }
 }
@@ -150,7 +156,7 @@ int pagineLibretto(const Libretto& libretto, const QSizeF& area) {
            (libretto.soluzioni ? pagineDi(schede, perPaginaSoluzioni(area)) : 0);
 }
 
-bool disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto) {
+void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto) {
     const QSizeF area = areaInTwips(foglio);
     const int pagine = pagineLibretto(libretto, area);
     const int schede = static_cast<int>(libretto.schede.size());
@@ -169,19 +175,18 @@ bool disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Librett
     };
     for (int prima = 0; prima < schede; prima += schedeAPagina) {
         if (!nuovaPagina()) {
-            return false;
+            return;
         }
         paginaSchede(pittore, area, libretto, prima);
     }
     if (libretto.soluzioni) {
         for (int prima = 0; prima < schede; prima += perPaginaSoluzioni(area)) {
             if (!nuovaPagina()) {
-                return false;
+                return;
             }
             paginaSoluzioni(pittore, area, libretto, prima);
         }
     }
-    return true;
 }
 
 } // namespace gridolo

@@ -22,8 +22,8 @@ QPageLayout paginaLibretto(const QPageSize& carta);
 int pagineLibretto(const Libretto& libretto, const QSizeF& area);
 
 // Paints every page of the booklet on a painter already begun on `foglio` (a PDF writer
-// or a printer): the boards four to a page, then the answer key. False when the device
-// refuses a new page.
-bool disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto);
+// or a printer): the boards four to a page, then the answer key. Stops at a page the
+// device refuses; the device then tells its error.
+void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto);
 
 } // namespace gridolo

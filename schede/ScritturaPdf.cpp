@@ -86,7 +86,8 @@ std::optional<QString> scriviFile(const QString& percorso, const QByteArray& con
     }
     const QFileInfo cartella(file.absolutePath());
     if (!cartella.isDir()) {
-        return QStringLiteral("la cartella \"%1\" non esiste").arg(QDir::toNativeSeparators(file.path()));
+        return QStringLiteral("la cartella \"%1\" non esiste")
+            .arg(QDir::toNativeSeparators(file.path()));
     }
     QSaveFile salvataggio(percorso);
     if (!salvataggio.open(QIODevice::WriteOnly)) {

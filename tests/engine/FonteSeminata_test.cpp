@@ -5,8 +5,8 @@
 #include "engine/Schema.h"
 #include "engine/Turno.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace gridolo {

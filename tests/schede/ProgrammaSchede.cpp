@@ -28,8 +28,8 @@ std::vector<Parola> parole(const QString& riga) {
     static const QRegularExpression parola(QStringLiteral("\\S+"));
     std::vector<Parola> trovate;
     for (const auto& m : parola.globalMatch(riga)) {
-        trovate.push_back({m.captured(), static_cast<int>(m.capturedStart()),
-                           static_cast<int>(m.capturedEnd())});
+        trovate.push_back(
+            {m.captured(), static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedEnd())});
     }
     return trovate;
 }
@@ -51,8 +51,8 @@ Esito esegui(const QStringList& argomenti, const QString& cartella) {
 }
 
 QStringList testoPagine(const QString& pdf) {
-    QStringList pagine = pdftotext({QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                             .split(u'\f');
+    QStringList pagine =
+        pdftotext({QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
     if (!pagine.isEmpty() && pagine.last().trimmed().isEmpty()) {
         pagine.removeLast();
     }
@@ -63,10 +63,10 @@ QString testoRitaglio(const QString& pdf, int pagina, int x, int y, int larghezz
     const QString n = QString::number(pagina);
     // A fixed pitch of 3 points a character keeps the columns where the page has them.
     return pdftotext({QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("3"),
-                      QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                      QStringLiteral("-x"), QString::number(x), QStringLiteral("-y"),
-                      QString::number(y), QStringLiteral("-W"), QString::number(larghezza),
-                      QStringLiteral("-H"), QString::number(altezza), pdf, QStringLiteral("-")});
+                      QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-x"),
+                      QString::number(x), QStringLiteral("-y"), QString::number(y),
+                      QStringLiteral("-W"), QString::number(larghezza), QStringLiteral("-H"),
+                      QString::number(altezza), pdf, QStringLiteral("-")});
 }
 
 // The board's lines under its title: three rows of numbers with their row signs, and the
@@ -123,10 +123,10 @@ std::optional<SchemaLetto> leggiSchema(const QString& testo) {
         return std::nullopt;
     }
     const auto colonna = [&colonne](int posizione) {
-        return static_cast<int>(std::ranges::min_element(colonne, {}, [posizione](int c) {
-                                    return std::abs(c - posizione);
-                                }) -
-                                colonne.begin());
+        return static_cast<int>(
+            std::ranges::min_element(colonne, {},
+                                     [posizione](int c) { return std::abs(c - posizione); }) -
+            colonne.begin());
     };
     for (int r = 0; r < 3; ++r) {
         for (const Parola& w : righeNumeri[r]) {

@@ -26,9 +26,9 @@ QString testoRitaglio(const QString& pdf, int pagina, int x, int y, int larghezz
 
 // A board read back from the text of its place on the page; a blank cell has no value.
 struct SchemaLetto {
-    int numero = 0; // "Schema N"
-    std::array<std::optional<int>, 9> numeri;     // row by row
-    std::array<std::optional<QString>, 6> segni;  // rows' then columns'
+    int numero = 0;                              // "Schema N"
+    std::array<std::optional<int>, 9> numeri;    // row by row
+    std::array<std::optional<QString>, 6> segni; // rows' then columns'
 };
 
 std::optional<SchemaLetto> leggiSchema(const QString& testo);

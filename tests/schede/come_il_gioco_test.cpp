@@ -26,11 +26,14 @@ class ComeIlGioco : public FinestraDiProva, public ::testing::WithParamInterface
 
 TEST_P(ComeIlGioco, IlPrimoSchemaEQuelloCheUnTurnoMostra) {
     const CasoTurno& caso = GetParam();
-    const Copione turno = Copione().schema(caso.tentativo).nascosti(caso.numNascosto, caso.opNascosto);
+    const Copione turno =
+        Copione().schema(caso.tentativo).nascosti(caso.numNascosto, caso.opNascosto);
 
     // The window draws its start-up board first; the booklet has no start-up.
-    apri(Copione().schema(tuttePiu).schema(caso.tentativo).nascosti(caso.numNascosto,
-                                                                    caso.opNascosto));
+    apri(Copione()
+             .schema(tuttePiu)
+             .schema(caso.tentativo)
+             .nascosti(caso.numNascosto, caso.opNascosto));
     controllo<QAbstractButton>("nuovo")->click();
 
     FonteScriptata fonte(turno.estrazioni());
@@ -61,12 +64,11 @@ TEST_P(ComeIlGioco, IlPrimoSchemaEQuelloCheUnTurnoMostra) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turni, ComeIlGioco,
-    ::testing::Values(CasoTurno{"angoloEOperazioneDiColonna", conMeno, 8, 5},
-                      CasoTurno{"centroEPrimaRiga", tuttePiu, 4, 0},
-                      CasoTurno{"primaCellaEColonnaCentrale", conMeno, 0, 4}),
-    perNome);
+INSTANTIATE_TEST_SUITE_P(Turni, ComeIlGioco,
+                         ::testing::Values(CasoTurno{"angoloEOperazioneDiColonna", conMeno, 8, 5},
+                                           CasoTurno{"centroEPrimaRiga", tuttePiu, 4, 0},
+                                           CasoTurno{"primaCellaEColonnaCentrale", conMeno, 0, 4}),
+                         perNome);
 
 } // namespace
 } // namespace gridolo::test

@@ -66,7 +66,8 @@ TEST_P(Errori, UnaRigaLoStatoENessunFile) {
     const Esito esito = esegui(caso.argomenti, cartella);
 
     EXPECT_EQ(esito.stato, caso.stato);
-    EXPECT_EQ(esito.errori, QStringLiteral("gridolo-schede: %1\n").arg(QString::fromUtf8(caso.messaggio)));
+    EXPECT_EQ(esito.errori,
+              QStringLiteral("gridolo-schede: %1\n").arg(QString::fromUtf8(caso.messaggio)));
     EXPECT_TRUE(esito.uscita.isEmpty()) << esito.uscita.toStdString();
     EXPECT_EQ(contenuto(cartella), prima);
     EXPECT_EQ(prima.at(QStringLiteral("schede-gridolo.pdf")), vecchio);

@@ -64,8 +64,8 @@ protected:
 };
 
 TEST_F(Libretto, DodiciSchemiConSemeFissoSiRisolvonoConLeLoroSoluzioni) {
-    const Esito esito = esegui({"--schede", "12", "--seme", "2026", "-o", "dodici.pdf"},
-                               cartella.path());
+    const Esito esito =
+        esegui({"--schede", "12", "--seme", "2026", "-o", "dodici.pdf"}, cartella.path());
     ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
     EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.toStdString();
     EXPECT_TRUE(esito.uscita.contains(QStringLiteral("Seme: 2026"))) << esito.uscita.toStdString();
@@ -80,8 +80,8 @@ TEST_F(Libretto, DodiciSchemiConSemeFissoSiRisolvonoConLeLoroSoluzioni) {
         const bool soluzioni = pagine[p].trimmed().startsWith(QStringLiteral("Soluzioni"));
         EXPECT_EQ(soluzioni, p >= 3) << "page " << p + 1;
         if (!soluzioni) {
-            EXPECT_TRUE(pagine[p].contains(QRegularExpression(
-                QStringLiteral("^\\s*Nome: _+\\s+Data: _+"))))
+            EXPECT_TRUE(
+                pagine[p].contains(QRegularExpression(QStringLiteral("^\\s*Nome: _+\\s+Data: _+"))))
                 << "page " << p + 1;
         }
     }
@@ -137,9 +137,9 @@ TEST_F(Libretto, SenzaSoluzioniELetterCambianoSoloQuelloCheDicono) {
         int pagine;
         const char* formato;
     };
-    for (const Caso& caso : {Caso{{"--senza-soluzioni"}, 2, "A4"},
-                             Caso{{"--formato", "Letter"}, 3, "letter"},
-                             Caso{{"--schede", "1"}, 2, "A4"}}) {
+    for (const Caso& caso :
+         {Caso{{"--senza-soluzioni"}, 2, "A4"}, Caso{{"--formato", "Letter"}, 3, "letter"},
+          Caso{{"--schede", "1"}, 2, "A4"}}) {
         SCOPED_TRACE(caso.opzioni.join(u' ').toStdString());
         ASSERT_EQ(esegui(QStringList{"--seme", "5", "-o", "l.pdf", "--sovrascrivi"} + caso.opzioni,
                          cartella.path())

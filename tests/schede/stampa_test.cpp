@@ -49,9 +49,9 @@ TEST_F(StampaLibretto, LePagineArrivanoSullaCoda) {
         const char* carta;
     };
     // The queue's paper when none is asked for; the one asked for otherwise.
-    for (const Caso& caso : {Caso{{"-n", "8"}, "3", "A4"},
-                             Caso{{"-n", "5", "--senza-soluzioni", "--formato", "Letter"}, "2",
-                                  "letter"}}) {
+    for (const Caso& caso :
+         {Caso{{"-n", "8"}, "3", "A4"},
+          Caso{{"-n", "5", "--senza-soluzioni", "--formato", "Letter"}, "2", "letter"}}) {
         SCOPED_TRACE(caso.opzioni.join(u' ').toStdString());
         const Esito esito =
             esegui(QStringList{"--stampa", "--seme", "11"} + caso.opzioni, cartella.path());
