@@ -131,15 +131,19 @@ TEST_F(Libretto, IlSemeStampatoRifaLoStessoLibrettoESenzaSemeEsconoAltriSchemi) 
     EXPECT_NE(soluzioni("primo.pdf"), soluzioni("secondo.pdf"));
 }
 
-TEST_F(Libretto, SenzaSoluzioniELetterCambianoSoloQuelloCheDicono) {
+TEST_F(Libretto, LeOpzioniDecidonoPagineECarta) {
     struct Caso {
         QStringList opzioni;
         int pagine;
         const char* formato;
     };
-    for (const Caso& caso :
-         {Caso{{"--senza-soluzioni"}, 2, "A4"}, Caso{{"--formato", "Letter"}, 3, "letter"},
-          Caso{{"--schede", "1"}, 2, "A4"}}) {
+    // The last two are the ends of the ranges: one board and a thousand, the largest seed.
+    for (const Caso& caso : {Caso{{"--senza-soluzioni"}, 2, "A4"},
+                             Caso{{"--formato", "Letter"}, 3, "letter"},
+                             Caso{{"--schede", "1"}, 2, "A4"},
+                             Caso{{"--schede", "1000", "--senza-soluzioni", "--seme",
+                                   "18446744073709551615"},
+                                  250, "A4"}}) {
         SCOPED_TRACE(caso.opzioni.join(u' ').toStdString());
         ASSERT_EQ(esegui(QStringList{"--seme", "5", "-o", "l.pdf", "--sovrascrivi"} + caso.opzioni,
                          cartella.path())
