@@ -70,10 +70,10 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
     } togli{testi};
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Scrive un libretto PDF di schemi di Gridolo da stampare per la classe: quattro "
-        "schemi a pagina, ognuno con un numero e un segno da trovare, e in fondo le "
-        "soluzioni."));
+    parser.setApplicationDescription(
+        QStringLiteral("Scrive un libretto PDF di schemi di Gridolo da stampare per la classe:\n"
+                       "quattro schemi a pagina, ognuno con un numero e un segno da trovare,\n"
+                       "e in fondo le soluzioni."));
     const QCommandLineOption schede(
         {QStringLiteral("n"), QStringLiteral("schede")},
         QStringLiteral("Quanti schemi, da 1 a %1 (8 se non si dice).").arg(schedeAlPiu),
