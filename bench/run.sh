@@ -4,7 +4,9 @@
 # Start-up, memory and response of the game against a bare Qt Widgets program with one
 # label, built in the same tree and measured in the same run, and the booklet tool writing
 # 1,000 boards; prints one table.
-# Uses the X server and sound server of DISPLAY if set, otherwise starts its own.
+# Uses the X server of DISPLAY if set, otherwise starts its own. The sound server (stopped
+# for one measure) and the print queue (printed on) are its own, or a test run's when
+# GRIDOLO_TEST_PULSE_PID and GRIDOLO_TEST_PDF_DIR name them; never the desktop's.
 # usage: bench/run.sh [START-UP RUNS, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,10 +21,9 @@ sonda=$PWD/build/default/bench/libgridolo_sonda.so
 
 source scripts/test-services.sh
 trap stop_services EXIT
-if [[ -z ${DISPLAY:-} ]]; then
-  start_x
-  start_pulse
-fi
+[[ -n ${DISPLAY:-} ]] || start_x
+[[ -n ${GRIDOLO_TEST_PULSE_PID:-} ]] || start_pulse
+[[ -n ${GRIDOLO_TEST_PDF_DIR:-} ]] || start_cups
 
 # misura MODE PROGRAM: the probe's "name value" lines for one run of PROGRAM
 misura() {
@@ -56,6 +57,14 @@ libretto_kib=$(sort -n "$cartella_servizi/libretto_picchi" | tail -n1)
 memoria=$(misura memoria "$bin/gridolo")
 picco_nudo=$(misura memoria "$bin/gridolo_nudo" | valore picco_kib)
 risposta=$(misura risposta "$bin/gridolo")
+# The same clicks with the sound server hung: stopped, it keeps its socket and never answers.
+kill -STOP "$GRIDOLO_TEST_PULSE_PID"
+risposta_fermo=$(misura risposta "$bin/gridolo" || true)
+kill -CONT "$GRIDOLO_TEST_PULSE_PID"
+stampa=
+if [[ -n ${GRIDOLO_TEST_PDF_DIR:-} ]]; then # start_cups needs root
+  stampa=$(misura stampa "$bin/gridolo")
+fi
 
 awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
   -v p1="$(valore picco_kib_1000 <<<"$memoria")" -v p2="$(valore picco_kib_10000 <<<"$memoria")" \
@@ -66,11 +75,17 @@ awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
   -v hm="$(valore heap_kib_5000 <<<"$memoria")" \
   -v n50="$(valore nuovo_p50_ms <<<"$risposta")" -v n99="$(valore nuovo_p99_ms <<<"$risposta")" \
   -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" \
+  -v f50="$(valore nuovo_p50_ms <<<"$risposta_fermo")" \
+  -v f99="$(valore nuovo_p99_ms <<<"$risposta_fermo")" \
+  -v s50="$(valore stampa_p50_ms <<<"$stampa")" -v s99="$(valore stampa_p99_ms <<<"$stampa")" \
+  -v q50="$(valore pagina_p50_ms <<<"$stampa")" -v q99="$(valore pagina_p99_ms <<<"$stampa")" \
+  -v qm="$(valore pagine_mancate <<<"$stampa")" -v qa="$(valore avvisi <<<"$stampa")" \
   -v lm="$libretto_ms" -v lk="$libretto_kib" '
 function riga(cosa, gioco, nudo, rapporto, obiettivo, esito) {
   printf "| %-44s | %10s | %10s | %7s | %-14s | %-4s |\n", cosa, gioco, nudo, rapporto, obiettivo, esito
 }
 function ok(c) { return c ? "ok" : "NO" }
+function ms(v) { return v == "" ? "n/a" : sprintf("%.2f", v) }
 BEGIN {
   riga("measure", "gridolo", "bare", "ratio", "goal", "met")
   riga("--------------------------------------------", "----------", "----------", "-------",
@@ -86,8 +101,15 @@ BEGIN {
   riga("heap held, growth turn 5,000 to 10,000 (KiB)", sprintf("%+.1f", h2 - hm), "", "", "", "")
   riga("nuovo click to repainted board, p50 (ms)", sprintf("%.2f", n50), "", "", "", "")
   riga("nuovo click to repainted board, p99 (ms)", sprintf("%.2f", n99), "", "", "< 16", ok(n99 < 16))
+  riga("nuovo click, sound server stopped, p50 (ms)", ms(f50), "", "", "", "")
+  riga("nuovo click, sound server stopped, p99 (ms)", ms(f99), "", "", "< 16", ok(f99 != "" && f99 < 16))
   riga("INVIO click to feedback text, p50 (ms)", sprintf("%.2f", i50), "", "", "", "")
   riga("INVIO click to feedback text, p99 (ms)", sprintf("%.2f", i99), "", "", "< 16", ok(i99 < 16))
+  riga("Alt+S to the window back, p50 (ms)", ms(s50), "", "", "", "")
+  riga("Alt+S to the window back, p99 (ms)", ms(s99), "", "", "< 50", ok(s99 != "" && s99 < 50))
+  riga("Alt+S to the page out of the queue, p50 (ms)", ms(q50), "", "", "", "")
+  riga("Alt+S to the page out of the queue, p99 (ms)", ms(q99), "", "", "every page",
+       ok(q99 != "" && qm == 0 && qa == 0))
   riga(sprintf("booklet of 1,000 boards, median of %d (ms)", giri), sprintf("%.0f", lm),
        "", "", "< 1000", ok(lm < 1000))
   riga("booklet of 1,000 boards, peak resident (MiB)", sprintf("%.1f", lk / 1024), "", "",

@@ -9,15 +9,20 @@
 //   memoria   resident and heap memory after 1,000, 5,000 and 10,000 turns (only the peak, for a
 //             program that has no game)
 //   risposta  click on nuovo to the repainted board and INVIO to the feedback text
+//   stampa    Alt+S to the window back and repainted, and to the page out of the print
+//             queue whose PDF files land in GRIDOLO_TEST_PDF_DIR
 // Prints "name value" lines, then quits the program.
 #include "bench/heap_vivo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -31,6 +36,8 @@ namespace {
 // Memory is read after these turns; the middle one tells a warm-up from a steady growth.
 constexpr std::array turniMisurati{1000, 5000, 10000};
 constexpr int clicRisposta = 1000;
+// Each page goes through the whole queue, so fewer of them.
+constexpr int pagineStampate = 30;
 
 void riporta(const char* nome, double valore) {
     std::printf("%s %.3f\n", nome, valore);
@@ -97,6 +104,8 @@ private:
             memoria();
         } else if (modo == "risposta") {
             risposta();
+        } else if (modo == "stampa") {
+            stampa();
         }
         QCoreApplication::quit();
     }
@@ -167,6 +176,63 @@ private:
         riporta("invio_p50_ms", percentile(esito, 0.5));
         riporta("invio_p99_ms", percentile(esito, 0.99));
         riporta("clic_senza_ridisegno", senzaDipinto);
+    }
+
+    // The PDF files the queue has finished: cups-pdf writes in place, and a file is whole
+    // once its trailer is there.
+    static int pdfFiniti(const QDir& cartella) {
+        int finiti = 0;
+        for (const QString& nome : cartella.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            QFile pdf(cartella.filePath(nome));
+            finiti += pdf.open(QIODevice::ReadOnly) && pdf.size() > 16 &&
+                      pdf.seek(pdf.size() - 16) && pdf.read(16).trimmed().endsWith("%%EOF");
+        }
+        return finiti;
+    }
+
+    void stampa() {
+        const QString dove = qEnvironmentVariable("GRIDOLO_TEST_PDF_DIR");
+        if (dove.isEmpty() || !controllo<QAbstractButton>("nuovo")) {
+            return;
+        }
+        const QDir cartella(dove);
+        // A failed page would wait for OK in a box: it is closed and counted instead.
+        int avvisi = 0;
+        QTimer chiudiAvvisi;
+        QObject::connect(&chiudiAvvisi, &QTimer::timeout, [&avvisi] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+                ++avvisi;
+            }
+        });
+        chiudiAvvisi.start(100);
+        std::vector<double> finestra, pagina;
+        for (int i = 0; i < pagineStampate; ++i) {
+            const int prima = pdfFiniti(cartella);
+            QElapsedTimer cronometro;
+            cronometro.start();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QCoreApplication::processEvents();
+            QGuiApplication::sync();
+            finestra.push_back(static_cast<double>(cronometro.nsecsElapsed()) / 1e6);
+            const QDeadlineTimer limite(30000);
+            while (pdfFiniti(cartella) == prima && !limite.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QThread::msleep(5);
+            }
+            if (limite.hasExpired()) {
+                break;
+            }
+            pagina.push_back(static_cast<double>(cronometro.nsecsElapsed()) / 1e6);
+        }
+        riporta("stampa_p50_ms", percentile(finestra, 0.5));
+        riporta("stampa_p99_ms", percentile(finestra, 0.99));
+        if (!pagina.empty()) {
+            riporta("pagina_p50_ms", percentile(pagina, 0.5));
+            riporta("pagina_p99_ms", percentile(pagina, 0.99));
+        }
+        riporta("pagine_mancate", pagineStampate - static_cast<int>(pagina.size()));
+        riporta("avvisi", avvisi);
     }
 
     QWidget* finestra_ = nullptr;
