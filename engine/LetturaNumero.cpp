@@ -4,11 +4,11 @@
 #include "engine/LetturaNumero.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
 
 namespace gridolo {
 
@@ -54,17 +54,11 @@ std::u32string decodifica(std::string_view testo) {
     return punti;
 }
 
-
 // Qt's notion of white space: the ASCII blanks and Unicode's space separators.
 bool spazio(char32_t c) {
-    switch (c) {
-    case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:
-    case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
+    constexpr std::array<char32_t, 14> spazi{U' ', U'\t',  U'\n',  U'\v',  U'\f',  U'\r',  0x85,
+                                             0xA0, 0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    return std::find(spazi.begin(), spazi.end(), c) != spazi.end() || (c >= 0x2000 && c <= 0x200A);
 }
 
 char32_t minuscola(char32_t c) {
@@ -230,9 +224,10 @@ std::optional<double> valore(const std::string& t) {
     // Without from_chars for doubles (the web build's C library), strtod: that library
     // reads a '.' whatever the locale.
     const double v = std::strtod(inizio, nullptr);
-    const bool zeroScritto = std::find_if(t.begin(), std::find(t.begin(), t.end(), 'e'), [](char c) {
-                                 return c >= '1' && c <= '9';
-                             }) == std::find(t.begin(), t.end(), 'e');
+    // A 0 read from digits that are not all zeros is an underflow, which Qt turns down.
+    const auto esponente = std::find(t.begin(), t.end(), 'e');
+    const bool zeroScritto =
+        std::none_of(t.begin(), esponente, [](char c) { return c >= '1' && c <= '9'; });
     if (!std::isfinite(v) || (v == 0 && !zeroScritto)) {
         return std::nullopt;
     }
@@ -243,11 +238,8 @@ std::optional<double> valore(const std::string& t) {
 } // namespace
 
 const Separatori& separatoriItaliani() {
-    static const Separatori italiani{.decimale = ",",
-                                     .gruppo = ".",
-                                     .meno = "-",
-                                     .piu = "+",
-                                     .esponente = "E"};
+    static const Separatori italiani{
+        .decimale = ",", .gruppo = ".", .meno = "-", .piu = "+", .esponente = "E"};
     return italiani;
 }
 

@@ -18,9 +18,9 @@ struct Separatori {
     std::string meno;
     std::string piu;
     std::string esponente;
-    char32_t zero = U'0'; // the locale's own digits run from here; ASCII digits always count
-    int cifreUltimoGruppo = 3;  // the group nearest the decimal separator
-    int cifreAltriGruppi = 3;   // every group before it
+    char32_t zero = U'0';      // the locale's own digits run from here; ASCII digits always count
+    int cifreUltimoGruppo = 3; // the group nearest the decimal separator
+    int cifreAltriGruppi = 3;  // every group before it
     int cifreMinimePrimoGruppo = 1; // the fewest digits that may stand before the first separator
 };
 

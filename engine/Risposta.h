@@ -14,8 +14,8 @@ namespace gridolo {
 // What one click on INVIO decides.
 struct Esito {
     bool giusto;
-    int variante;       // which of the five right or wrong cues plays, 1 to 5
-    Numero punteggio;   // the score after the answer
+    int variante;     // which of the five right or wrong cues plays, 1 to 5
+    Numero punteggio; // the score after the answer
 };
 
 // The answer against the hidden cells: right when the sign text is exactly the hidden one

@@ -41,7 +41,8 @@ void nominaCelle(QWidget& area, const char* nome, int quante,
     for (int e = 0; e < quante; ++e) {
         QLabel& cella = trovaControllo<QLabel>(area, nome, e);
         cella.setAccessibleName(nomeCella(
-            nome, e, sottoCopertura(cella, coperture) ? std::nullopt : std::optional(cella.text())));
+            nome, e,
+            sottoCopertura(cella, coperture) ? std::nullopt : std::optional(cella.text())));
     }
 }
 
@@ -56,11 +57,10 @@ QString nomeFisso(const char* controllo) {
 
 QString nomeCella(const char* nome, int elemento, const std::optional<QString>& valore) {
     const int k = elemento;
-    const QString posto =
-        std::string_view(nome) == "Label1"
-            ? QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1)
-        : k < 3 ? QStringLiteral("Segno della riga %1").arg(k + 1)
-                : QStringLiteral("Segno della colonna %1").arg(k - 2);
+    const QString posto = std::string_view(nome) == "Label1"
+                              ? QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1)
+                          : k < 3 ? QStringLiteral("Segno della riga %1").arg(k + 1)
+                                  : QStringLiteral("Segno della colonna %1").arg(k - 2);
     return posto + QStringLiteral(": ") + valore.value_or(QStringLiteral("nascosto"));
 }
 

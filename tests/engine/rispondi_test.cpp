@@ -32,16 +32,16 @@ TEST_P(Rispondi, GiudicaEMuoveIlPunteggio) {
     EXPECT_EQ(esito->punteggio, c.dopo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Rispondi,
-    ::testing::Values(CasoRisposta{"giusta", 37, "-", 0, true, 1},
-                      CasoRisposta{"numeroSbagliato", 36, "-", 0, false, -1},
-                      CasoRisposta{"segnoSbagliato", 37, "+", 2, false, 1},
-                      CasoRisposta{"segnoConSpazio", 37, " -", 0, false, -1},
-                      CasoRisposta{"segnoVuoto", 37, "", -1, false, -2},
-                      CasoRisposta{"fermoInAlto", 37, "-", 32767, true, 32767},
-                      CasoRisposta{"fermoInBasso", 0, "-", -32768, false, -32768}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, Rispondi,
+                         ::testing::Values(CasoRisposta{"giusta", 37, "-", 0, true, 1},
+                                           CasoRisposta{"numeroSbagliato", 36, "-", 0, false, -1},
+                                           CasoRisposta{"segnoSbagliato", 37, "+", 2, false, 1},
+                                           CasoRisposta{"segnoConSpazio", 37, " -", 0, false, -1},
+                                           CasoRisposta{"segnoVuoto", 37, "", -1, false, -2},
+                                           CasoRisposta{"fermoInAlto", 37, "-", 32767, true, 32767},
+                                           CasoRisposta{"fermoInBasso", 0, "-", -32768, false,
+                                                        -32768}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Rispondi, SenzaNumeroNienteCambia) {
     FonteScriptata fonte({});

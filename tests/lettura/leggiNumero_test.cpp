@@ -64,12 +64,49 @@ std::optional<Numero> secondoQt(const QString& testo, const QLocale& locale) {
 
 // The page reads with the plain reader and the Italian symbols, the desktop with the
 // symbols of its locale: both must read every text as Qt does.
-const QStringList testiDiConfronto{
-    "7,5", "7.5", " 7 ", "1.234", "+3", "-2", "1e2", "7,", ",5", "1,5e1", "inf", "nan", "",
-    "abc", "\u22122", "1.234.567", "1234.567", "1.23", "1.234,5", "1.234e2", "1.e1", "1,e1",
-    "1e", "1e+", "--1", "- 1", "1 000", "1\u00a0000", "1,234", "12.345,67", "1e-400",
-    "1e-310", "0,50000000000000000001", "32767,5", "\u0661\u0662", "\t7\n", "1E5", "+nan",
-    "12a", ".", ",", "1\u2019234", "12'345"};
+const QStringList testiDiConfronto{"7,5",
+                                   "7.5",
+                                   " 7 ",
+                                   "1.234",
+                                   "+3",
+                                   "-2",
+                                   "1e2",
+                                   "7,",
+                                   ",5",
+                                   "1,5e1",
+                                   "inf",
+                                   "nan",
+                                   "",
+                                   "abc",
+                                   "\u22122",
+                                   "1.234.567",
+                                   "1234.567",
+                                   "1.23",
+                                   "1.234,5",
+                                   "1.234e2",
+                                   "1.e1",
+                                   "1,e1",
+                                   "1e",
+                                   "1e+",
+                                   "--1",
+                                   "- 1",
+                                   "1 000",
+                                   "1\u00a0000",
+                                   "1,234",
+                                   "12.345,67",
+                                   "1e-400",
+                                   "1e-310",
+                                   "0,50000000000000000001",
+                                   "32767,5",
+                                   "\u0661\u0662",
+                                   "\t7\n",
+                                   "1E5",
+                                   "+nan",
+                                   "12a",
+                                   ".",
+                                   ",",
+                                   "1\u2019234",
+                                   "12'345"};
 
 struct Luogo {
     const char* nome;
@@ -100,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every short text over the symbols a child may type, with the page's fixed symbols.
 TEST(LettoreSemplice, ItalianoFissoComeQtSuOgniTestoBreve) {
     const QLocale italiano(QLocale::Italian);
-    const QStringList simboli{"0", "1", "5", ",", ".", "e", "E", "+", "-", " ", "n", "a",
-                              "i", "f", "x"};
+    const QStringList simboli{"0", "1", "5", ",", ".", "e", "E", "+",
+                              "-", " ", "n", "a", "i", "f", "x"};
     std::vector<QString> testi{QString()};
     for (int lunghezza = 1; lunghezza <= 4; ++lunghezza) {
         std::vector<QString> piuLunghi;

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <cstdio>
 #include <ranges>
 
@@ -71,13 +70,15 @@ QString elemento(const Controllo& c) {
     const QString attrClasse = cl.isEmpty() ? QString() : QStringLiteral(" class=\"%1\"").arg(cl);
     switch (c.tipo) {
     case Tipo::pulsanteImmagine:
-        return QStringLiteral("<button type=\"button\" id=\"%1\" class=\"pulsante\" aria-label=\"%2\">"
-                              "<img src=\"%3\" alt=\"\"></button>")
+        return QStringLiteral(
+                   "<button type=\"button\" id=\"%1\" class=\"pulsante\" aria-label=\"%2\">"
+                   "<img src=\"%3\" alt=\"\"></button>")
             .arg(id, nome, nomeFile(c.immagine));
     case Tipo::tendina: {
         QString voci;
         for (const char* v : c.voci) {
-            voci += QStringLiteral("<option value=\"%1\"></option>").arg(html(QString::fromUtf8(v)));
+            voci +=
+                QStringLiteral("<option value=\"%1\"></option>").arg(html(QString::fromUtf8(v)));
         }
         return QStringLiteral("<input type=\"text\" id=\"%1\" list=\"%1_voci\" value=\"%2\" "
                               "autocomplete=\"off\" spellcheck=\"false\"%3>"
@@ -103,7 +104,8 @@ QString elemento(const Controllo& c) {
         }
         return QStringLiteral("<div id=\"%1\"%2>%3</div>").arg(id, attrClasse, testo);
     case Tipo::linea:
-        return QStringLiteral("<div id=\"%1\" class=\"linea\" role=\"separator\" aria-label=\"%2\"></div>")
+        return QStringLiteral(
+                   "<div id=\"%1\" class=\"linea\" role=\"separator\" aria-label=\"%2\"></div>")
             .arg(id, nome);
     case Tipo::immagine:
         return QStringLiteral("<img id=\"%1\" src=\"%2\" alt=\"%3\">")
@@ -161,7 +163,8 @@ QString stile(const Controllo& c, int livello) {
 QString fogliDiStile() {
     const DescrizioneForm& form = descrizioneForm1();
     const auto& controlli = controlliForm1();
-    QString css = QStringLiteral("/* Written by gridolo_pianta from the window's control table. */\n");
+    QString css =
+        QStringLiteral("/* Written by gridolo_pianta from the window's control table. */\n");
     css += QStringLiteral("#area { width: %1; height: %2; background-color: %3; "
                           "font-family: \"%4\", \"%5\", sans-serif; }\n")
                .arg(px(form.larghezza), px(form.altezza), colore(form.sfondo),
@@ -202,7 +205,8 @@ QString manifesto() {
                "  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\",\n"
                "  \"background_color\": \"%2\",\n  \"theme_color\": \"%2\",\n  \"icons\": [\n"
                "    {\"src\": \"icona.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\"},\n"
-               "    {\"src\": \"icona-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
+               "    {\"src\": \"icona-192.png\", \"sizes\": \"192x192\", \"type\": "
+               "\"image/png\"},\n"
                "    {\"src\": \"icona-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
                "  ]\n}\n")
         .arg(QString::fromUtf8(form.titolo), colore(form.sfondo));
