@@ -179,6 +179,8 @@ export async function avvia(prepara = () => {}) {
   Text1.focus();
   performance.mark('gridolo-pronto');
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    navigator.serviceWorker
+      .register('sw.js')
+      .catch((errore) => console.debug('Gridolo: no offline copy', errore));
   }
 }

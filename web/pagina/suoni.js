@@ -77,9 +77,10 @@ export function suonaFile(file) {
     decodifica(file)
       .catch(() => decodifica(avviso))
       .then((buffer) => suona(buffer, turno))
-      .catch(() => {});
-  } catch {
-    /* no sound in this browser */
+      .catch((errore) => console.debug('Gridolo: cue not played', file, errore));
+  } catch (errore) {
+    // No sound in this browser: the game goes on silent; a developer can read why.
+    console.debug('Gridolo: no Web Audio', errore);
   }
 }
 
