@@ -60,6 +60,27 @@ class Sessione(unittest.TestCase):
         self.js("INVIO.click()")
         self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": None, "dialogo": False})
 
+    def test_controlli_ai_loro_posti_e_le_coperture_sopra(self):
+        # Places and sizes in twips, 15 to a CSS pixel of the design area.
+        for id, sinistra, alto, larghezza, altezza in (
+                ("nuovo", 6720, 2880, 4095, 2295), ("INVIO", 1320, 6000, 3135, 1815),
+                ("Text1", 960, 5040, 735, 495), ("Label9", 7200, 6120, 3255, 495),
+                ("Label1_4", 2640, 2280, 615, 375), ("Label1_8", 4320, 3360, 495, 375),
+                ("macchia", 6120, 6000, 735, 615), ("Line1", 240, 3000 - 37.5, 4800, 75),
+                ("Line2", 3840 - 37.5, 840, 75, 2880)):
+            with self.subTest(controllo=id):
+                self.assertEqual(
+                    self.js("const s = getComputedStyle(document.getElementById(arguments[0]));"
+                            "return [s.left, s.top, s.width, s.height].map(v => parseFloat(v) * 15)",
+                            id),
+                    [sinistra, alto, larghezza, altezza])
+        # What a click at a covered cell's middle meets is the cover.
+        k, j, _, _ = turno(self.driver)
+        for cella, copertura in ((f"Label1_{k}", "macchia"), (f"Label2_{j}", "stoffa")):
+            self.assertEqual(self.js("""
+                const r = document.getElementById(arguments[0]).getBoundingClientRect();
+                return document.elementFromPoint(r.left + 4, r.top + 4).id;""", cella), copertura)
+
     def test_area_intera_in_ogni_finestra_mai_deformata(self):
         for larghezza, altezza in ((1280, 800), (700, 900), (1600, 500), (400, 300)):
             with self.subTest(finestra=(larghezza, altezza)):
