@@ -30,7 +30,7 @@ public:
     Lavoratore(const Lavoratore&) = delete;
     Lavoratore& operator=(const Lavoratore&) = delete;
 
-    // Returns at once.
+    // Returns at once. Once fermaEntro() has been called the task is dropped unrun.
     void affida(Compito compito);
     // How long the task now running has been at it; zero when the thread is idle.
     Orologio::duration occupatoDa() const;
