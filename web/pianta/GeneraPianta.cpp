@@ -17,8 +17,6 @@
 namespace gridolo {
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
-
 QString px(double twips) {
     return QString::number(twips / twipsPerPixel, 'g', 6) + QStringLiteral("px");
 }
