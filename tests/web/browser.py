@@ -12,6 +12,7 @@ import shutil
 import sys
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -110,6 +111,33 @@ def apri(driver, indirizzo):
         lambda d: d.execute_script("return document.body.classList.contains('pronto')"))
 
 
+def servi(cartella, alla_fine):
+    """The folder served and a fresh browser; `alla_fine` (a test's addCleanup, a class's
+    addClassCleanup) closes the browser, then the server, however the test ends."""
+    server = Server(cartella)
+    alla_fine(server.ferma)
+    driver = chromium()
+    alla_fine(driver.quit)
+    return server, driver
+
+
+class PaginaCondivisa(unittest.TestCase):
+    """Tests that share one server of CARTELLA and one browser, with the page opened anew
+    before each test: a browser's start costs more than most tests."""
+
+    CARTELLA = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.driver = servi(cls.CARTELLA, cls.addClassCleanup)
+
+    def setUp(self):
+        apri(self.driver, self.server.indirizzo)
+
+    def js(self, codice, *argomenti):
+        return self.driver.execute_script(codice, *argomenti)
+
+
 def cartella_pagina(argv):
     cartella = argv[1] if len(argv) > 1 else os.environ.get("GRIDOLO_WEB", "")
     if not os.path.isfile(os.path.join(cartella, "index.html")):
@@ -117,4 +145,5 @@ def cartella_pagina(argv):
     return cartella
 
 
-__all__ = ["Server", "chromium", "apri", "cartella_pagina", "cartella_temporanea", "By"]
+__all__ = ["Server", "PaginaCondivisa", "chromium", "apri", "servi", "cartella_pagina",
+           "cartella_temporanea", "By"]

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import unittest
 
-from browser import Server, apri, chromium
+from browser import apri, servi
 from partita import celle, coperti, rispondi
 
 PROVA, SPEDITA, SCHEMI = sys.argv[1:4]
@@ -36,23 +36,18 @@ class StesseEstrazioni(unittest.TestCase):
         estrazioni = [f"{casuale.random():.6f}" for _ in range(20000)]
         schemi, usate = schemi_del_motore(estrazioni)
         self.assertLess(usate, len(estrazioni))
-        server = Server(PROVA)
-        driver = chromium()
-        try:
-            apri(driver, server.indirizzo + "#" + ",".join(estrazioni[:usate]))
-            numeri, segni, _ = schemi[0]
-            self.assertEqual(celle(driver), [[str(n) for n in numeri], segni])
-            for numeri, segni, (k, j, valore) in schemi[1:]:
-                driver.find_element("id", "nuovo").click()
-                self.assertEqual(coperti(driver), [[k], [j]])
-                visibili = [[str(n) for n in numeri], list(segni)]
-                visibili[0][k], visibili[1][j] = "", ""
-                self.assertEqual(celle(driver), visibili)
-                # The covered cells hold the engine's values: answering them is right.
-                self.assertEqual(rispondi(driver, str(valore), segni[j])["feedback"], "Bravo!")
-        finally:
-            driver.quit()
-            server.ferma()
+        server, driver = servi(PROVA, self.addCleanup)
+        apri(driver, server.indirizzo + "#" + ",".join(estrazioni[:usate]))
+        numeri, segni, _ = schemi[0]
+        self.assertEqual(celle(driver), [[str(n) for n in numeri], segni])
+        for numeri, segni, (k, j, valore) in schemi[1:]:
+            driver.find_element("id", "nuovo").click()
+            self.assertEqual(coperti(driver), [[k], [j]])
+            visibili = [[str(n) for n in numeri], list(segni)]
+            visibili[0][k], visibili[1][j] = "", ""
+            self.assertEqual(celle(driver), visibili)
+            # The covered cells hold the engine's values: answering them is right.
+            self.assertEqual(rispondi(driver, str(valore), segni[j])["feedback"], "Bravo!")
 
     def test_la_pagina_spedita_non_ha_il_gancio(self):
         with open(os.path.join(SPEDITA, "motore.js"), encoding="utf-8") as f:

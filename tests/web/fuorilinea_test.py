@@ -11,7 +11,7 @@ import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import Server, apri, cartella_pagina, cartella_temporanea, chromium
+from browser import apri, cartella_pagina, cartella_temporanea, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -32,62 +32,48 @@ def cache(driver):
 
 class FuoriLinea(unittest.TestCase):
     def test_gioca_senza_server(self):
-        server = Server(CARTELLA)
-        driver = chromium()
-        try:
-            apri(driver, server.indirizzo)
-            aspetta_service_worker(driver)
-            indirizzo = server.indirizzo
-            server.ferma()
-            driver.get(indirizzo)
-            apri(driver, indirizzo)
-            _, _, numero, segno = turno(driver)
-            self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
-            # The cues come from the cache too.
-            nomi = dict(cache(driver))
-            self.assertEqual(len(nomi), 1)
-            tenuti = next(iter(nomi.values()))
-            for file in ("/", "/motore.wasm", "/suoni/legno.wav", "/suoni/bene/bene5.wav"):
-                self.assertIn(file, tenuti)
-        finally:
-            driver.quit()
+        server, driver = servi(CARTELLA, self.addCleanup)
+        apri(driver, server.indirizzo)
+        aspetta_service_worker(driver)
+        indirizzo = server.indirizzo
+        server.ferma()
+        driver.get(indirizzo)
+        apri(driver, indirizzo)
+        _, _, numero, segno = turno(driver)
+        self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
+        # The cues come from the cache too.
+        nomi = dict(cache(driver))
+        self.assertEqual(len(nomi), 1)
+        tenuti = next(iter(nomi.values()))
+        for file in ("/", "/motore.wasm", "/suoni/legno.wav", "/suoni/bene/bene5.wav"):
+            self.assertIn(file, tenuti)
 
     def test_manifesto_per_installarla(self):
-        server = Server(CARTELLA)
-        driver = chromium()
-        try:
-            apri(driver, server.indirizzo)
-            manifesto = driver.execute_script("""
-                const m = await fetch(document.querySelector('link[rel=manifest]').href);
-                const dati = await m.json();
-                const icone = await Promise.all(dati.icons.map(async i =>
-                  [i.src, i.sizes, (await fetch(i.src)).ok]));
-                return [dati.name, dati.start_url, dati.display, icone];""")
-            self.assertEqual(manifesto[:3], ["Gridolo facile", ".", "standalone"])
-            self.assertIn(["icona.svg", "any", True], manifesto[3])
-            self.assertIn(["icona-512.png", "512x512", True], manifesto[3])
-        finally:
-            driver.quit()
-            server.ferma()
+        server, driver = servi(CARTELLA, self.addCleanup)
+        apri(driver, server.indirizzo)
+        manifesto = driver.execute_script("""
+            const m = await fetch(document.querySelector('link[rel=manifest]').href);
+            const dati = await m.json();
+            const icone = await Promise.all(dati.icons.map(async i =>
+              [i.src, i.sizes, (await fetch(i.src)).ok]));
+            return [dati.name, dati.start_url, dati.display, icone];""")
+        self.assertEqual(manifesto[:3], ["Gridolo facile", ".", "standalone"])
+        self.assertIn(["icona.svg", "any", True], manifesto[3])
+        self.assertIn(["icona-512.png", "512x512", True], manifesto[3])
 
     def test_una_nuova_versione_sostituisce_la_vecchia(self):
         copia = os.path.join(cartella_temporanea("gridolo-versioni-"), "pagina")
         shutil.copytree(CARTELLA, copia)
-        server = Server(copia)
-        driver = chromium()
-        try:
-            apri(driver, server.indirizzo)
-            aspetta_service_worker(driver)
-            [(vecchia, _)] = cache(driver)
-            with open(os.path.join(copia, "sw.js"), encoding="utf-8") as f:
-                sw = f.read()
-            with open(os.path.join(copia, "sw.js"), "w", encoding="utf-8") as f:
-                f.write(sw.replace(vecchia.removeprefix("gridolo-"), "nuova"))
-            driver.execute_script("navigator.serviceWorker.getRegistration().then(r => r.update())")
-            WebDriverWait(driver, 20).until(lambda d: [n for n, _ in cache(d)] == ["gridolo-nuova"])
-        finally:
-            driver.quit()
-            server.ferma()
+        server, driver = servi(copia, self.addCleanup)
+        apri(driver, server.indirizzo)
+        aspetta_service_worker(driver)
+        [(vecchia, _)] = cache(driver)
+        with open(os.path.join(copia, "sw.js"), encoding="utf-8") as f:
+            sw = f.read()
+        with open(os.path.join(copia, "sw.js"), "w", encoding="utf-8") as f:
+            f.write(sw.replace(vecchia.removeprefix("gridolo-"), "nuova"))
+        driver.execute_script("navigator.serviceWorker.getRegistration().then(r => r.update())")
+        WebDriverWait(driver, 20).until(lambda d: [n for n, _ in cache(d)] == ["gridolo-nuova"])
 
 
 if __name__ == "__main__":

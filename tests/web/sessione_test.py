@@ -9,28 +9,12 @@ import re
 import sys
 import unittest
 
-from browser import By, Server, apri, cartella_pagina, chromium
+from browser import By, PaginaCondivisa, cartella_pagina
 from partita import celle, coperti, numeri_e_segni, rispondi, stato, turno, valgono
 
-CARTELLA = cartella_pagina(sys.argv)
 
-
-class Sessione(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(CARTELLA)
-        cls.driver = chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.ferma()
-
-    def setUp(self):
-        apri(self.driver, self.server.indirizzo)
-
-    def js(self, codice, *argomenti):
-        return self.driver.execute_script(codice, *argomenti)
+class Sessione(PaginaCondivisa):
+    CARTELLA = cartella_pagina(sys.argv)
 
     def test_avvio_tabellone_intero_e_invio_spento(self):
         numeri, segni = numeri_e_segni(self.driver)

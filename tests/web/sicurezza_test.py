@@ -12,7 +12,7 @@ import sys
 import unittest
 from html.parser import HTMLParser
 
-from browser import Server, apri, cartella_pagina, chromium
+from browser import apri, cartella_pagina, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -59,30 +59,25 @@ class Sicurezza(unittest.TestCase):
             self.assertNotRegex(codice, r"\beval\(|new Function\(", js)
 
     def test_gioca_sotto_la_politica_con_i_soli_file_propri(self):
-        server = Server(CARTELLA)
-        driver = chromium()
-        try:
-            apri(driver, server.indirizzo)
-            for _ in range(3):
-                _, _, numero, segno = turno(driver)
-                self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
-            rispondi(driver, "abc", "+")
-            driver.find_element("id", "avviso-ok").click()
-            risorse = driver.execute_script(
-                "return performance.getEntriesByType('resource').map(r => r.name)")
-            self.assertTrue(risorse)
-            for r in risorse:
-                self.assertTrue(r.startswith(server.indirizzo), r)
-            conservato = driver.execute_script("""
-                return [document.cookie, localStorage.length, sessionStorage.length,
-                        (await indexedDB.databases()).length];""")
-            self.assertEqual(conservato, ["", 0, 0, 0])
-            registro = [v["message"] for v in driver.get_log("browser")]
-            self.assertEqual([v for v in registro if re.search("Refused|Content Security|rror", v)],
-                             [])
-        finally:
-            driver.quit()
-            server.ferma()
+        server, driver = servi(CARTELLA, self.addCleanup)
+        apri(driver, server.indirizzo)
+        for _ in range(3):
+            _, _, numero, segno = turno(driver)
+            self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
+        rispondi(driver, "abc", "+")
+        driver.find_element("id", "avviso-ok").click()
+        risorse = driver.execute_script(
+            "return performance.getEntriesByType('resource').map(r => r.name)")
+        self.assertTrue(risorse)
+        for r in risorse:
+            self.assertTrue(r.startswith(server.indirizzo), r)
+        conservato = driver.execute_script("""
+            return [document.cookie, localStorage.length, sessionStorage.length,
+                    (await indexedDB.databases()).length];""")
+        self.assertEqual(conservato, ["", 0, 0, 0])
+        registro = [v["message"] for v in driver.get_log("browser")]
+        self.assertEqual([v for v in registro if re.search("Refused|Content Security|rror", v)],
+                         [])
 
 
 if __name__ == "__main__":

@@ -13,10 +13,9 @@ import unittest
 
 from selenium.webdriver.common.print_page_options import PrintOptions
 
-from browser import By, Server, apri, cartella_pagina, cartella_temporanea, chromium
+from browser import By, PaginaCondivisa, cartella_pagina, cartella_temporanea
 from partita import rispondi, turno
 
-CARTELLA = cartella_pagina(sys.argv)
 DPI = 200
 SCALA = DPI / 96  # paper pixels for one CSS pixel
 ROSSO_LINEA = (0x80, 0x00, 0x00)
@@ -69,20 +68,13 @@ class Pagina:
                    for x in range(int(x0), int(x1)))
 
 
-class Stampa(unittest.TestCase):
+class Stampa(PaginaCondivisa):
+    CARTELLA = cartella_pagina(sys.argv)
+
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(CARTELLA)
-        cls.driver = chromium()
+        super().setUpClass()
         cls.cartella = cartella_temporanea("gridolo-stampa-")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.ferma()
-
-    def setUp(self):
-        apri(self.driver, self.server.indirizzo)
 
     def stampa(self):
         opzioni = PrintOptions()

@@ -12,7 +12,7 @@ import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import By, Server, apri, cartella_pagina, cartella_temporanea, chromium
+from browser import By, apri, cartella_pagina, cartella_temporanea, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -45,10 +45,7 @@ AUDIO_ROTTO = "window.AudioContext = function () { throw new DOMException('no', 
 
 class Suoni(unittest.TestCase):
     def pagina(self, prima, cartella=CARTELLA):
-        server = Server(cartella)
-        driver = chromium()
-        self.addCleanup(server.ferma)
-        self.addCleanup(driver.quit)
+        server, driver = servi(cartella, self.addCleanup)
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": prima})
         apri(driver, server.indirizzo)
         return driver, server

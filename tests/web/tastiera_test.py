@@ -10,25 +10,12 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import Server, apri, cartella_pagina, chromium
+from browser import PaginaCondivisa, cartella_pagina
 from partita import coperti, numeri_e_segni, risolvi, stato
 
-CARTELLA = cartella_pagina(sys.argv)
 
-
-class Tastiera(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(CARTELLA)
-        cls.driver = chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.ferma()
-
-    def setUp(self):
-        apri(self.driver, self.server.indirizzo)
+class Tastiera(PaginaCondivisa):
+    CARTELLA = cartella_pagina(sys.argv)
 
     def tasti(self, *tasti):
         ActionChains(self.driver).send_keys(*tasti).perform()
