@@ -3,6 +3,7 @@
 
 #include "print/StampantePredefinita.h"
 #include "tests/print/AttesaEsito.h"
+#include "tests/print/ConCodaDiProva.h"
 #include "tests/print/MisurePagina.h"
 #include "tests/print/PagineStampate.h"
 #include "tests/print/SenzaServerDiStampa.h"
@@ -20,7 +21,6 @@ namespace {
 
 using test::attendiEsito;
 using test::nonBianco;
-using test::PagineStampate;
 
 constexpr int puntiPerPollice = 36;
 const QColor rosso(0xC0, 0x00, 0x00);
@@ -49,17 +49,8 @@ QRectF areaStampabile() {
     return {punti.x() * scala, punti.y() * scala, punti.width() * scala, punti.height() * scala};
 }
 
-class SuCodaDiProva : public ::testing::Test {
+class SuCodaDiProva : public test::ConCodaDiProva<> {
 protected:
-    void SetUp() override {
-        pagine = PagineStampate::dallAmbiente();
-        if (!pagine) {
-            GTEST_SKIP() << "No test print queue (GRIDOLO_TEST_PDF_DIR unset); scripts/test.sh "
-                            "starts one.";
-        }
-    }
-
-    std::optional<PagineStampate> pagine;
     StampantePredefinita stampante;
 };
 

@@ -6,8 +6,8 @@
 #include "print/Impaginazione.h"
 #include "print/StampantePredefinita.h"
 #include "tests/print/AttesaEsito.h"
+#include "tests/print/ConCodaDiProva.h"
 #include "tests/print/MisurePagina.h"
-#include "tests/print/PagineStampate.h"
 #include "tests/window/FinestraDiProva.h"
 
 #include <QAction>
@@ -79,15 +79,14 @@ struct Carta {
     QPageSize::PageSizeId misura;
 };
 
-class SuCarta : public FinestraDiProva, public ::testing::WithParamInterface<Carta> {
+class SuCarta : public ConCodaDiProva<FinestraDiProva>,
+                public ::testing::WithParamInterface<Carta> {
 protected:
     void SetUp() override {
-        pagine = PagineStampate::dallAmbiente();
-        if (!pagine) {
-            GTEST_SKIP() << "No test print queue (GRIDOLO_TEST_PDF_DIR unset); scripts/test.sh "
-                            "starts one.";
+        ConCodaDiProva::SetUp();
+        if (!IsSkipped()) {
+            imposta(GetParam().opzione);
         }
-        imposta(GetParam().opzione);
     }
     void TearDown() override {
         if (pagine) {
@@ -102,7 +101,6 @@ protected:
             0);
     }
 
-    std::optional<PagineStampate> pagine;
     StampantePredefinita vera;
 };
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // gridolo-schede --stampa on the test command's cups-pdf queue.
-#include "tests/print/PagineStampate.h"
+#include "tests/print/ConCodaDiProva.h"
 #include "tests/print/SenzaServerDiStampa.h"
 #include "tests/schede/ProgrammaSchede.h"
 #include "tests/support/ServerFermo.h"
@@ -23,22 +23,13 @@ QString pdfinfo(const QString& pdf) {
     return QString::fromUtf8(info.readAllStandardOutput());
 }
 
-class StampaLibretto : public ::testing::Test {
+class StampaLibretto : public ConCodaDiProva<> {
 protected:
-    void SetUp() override {
-        pagine = PagineStampate::dallAmbiente();
-        if (!pagine) {
-            GTEST_SKIP() << "No test print queue (GRIDOLO_TEST_PDF_DIR unset); scripts/test.sh "
-                            "starts one.";
-        }
-    }
-
     // Nothing is written where the tool runs: the booklet goes to the printer only.
     void nessunFile() const {
         EXPECT_TRUE(QDir(cartella.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     }
 
-    std::optional<PagineStampate> pagine;
     QTemporaryDir cartella;
 };
 
