@@ -121,10 +121,14 @@ std::optional<Righe> righeDelTabellone(const QImage& pagina) {
     return Righe{linea1->lunghezza, linea1->centro, linea2->centro};
 }
 
+QString infoDelPdf(const QString& pdf) {
+    return esegui(QStringLiteral("pdfinfo"), {pdf});
+}
+
 QSizeF cartaDelPdf(const QString& pdf) {
     static const QRegularExpression misura(
         QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"));
-    const QRegularExpressionMatch m = misura.match(esegui(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch m = misura.match(infoDelPdf(pdf));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 

@@ -22,6 +22,9 @@ struct Righe {
 };
 std::optional<Righe> righeDelTabellone(const QImage& pagina);
 
+// What pdfinfo says of the PDF (its pages, its paper, ...); empty where it cannot read it.
+QString infoDelPdf(const QString& pdf);
+
 // The first page's size as the PDF gives it, in points.
 QSizeF cartaDelPdf(const QString& pdf);
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/print/MisurePagina.h"
 #include "tests/schede/ProgrammaSchede.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -153,10 +153,7 @@ TEST_F(Libretto, LeOpzioniDecidonoPagineECarta) {
         EXPECT_EQ(pagine.size(), caso.pagine);
         EXPECT_EQ(pagine.filter(QStringLiteral("Soluzioni")).isEmpty(),
                   caso.opzioni.contains(QStringLiteral("--senza-soluzioni")));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {percorso("l.pdf")});
-        info.waitForFinished();
-        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+        EXPECT_TRUE(infoDelPdf(percorso("l.pdf"))
                         .contains(QLatin1String(caso.formato), Qt::CaseInsensitive));
     }
 }

@@ -3,25 +3,18 @@
 
 // gridolo-schede --stampa on the test command's cups-pdf queue.
 #include "tests/print/ConCodaDiProva.h"
+#include "tests/print/MisurePagina.h"
 #include "tests/print/SenzaServerDiStampa.h"
 #include "tests/schede/ProgrammaSchede.h"
 #include "tests/support/ServerFermo.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace gridolo::test {
 namespace {
-
-QString pdfinfo(const QString& pdf) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished();
-    return QString::fromUtf8(info.readAllStandardOutput());
-}
 
 class StampaLibretto : public ConCodaDiProva<> {
 protected:
@@ -51,7 +44,7 @@ TEST_F(StampaLibretto, LePagineArrivanoSullaCoda) {
         EXPECT_TRUE(esito.uscita.startsWith(QStringLiteral("Seme: 11\n")));
         const QString pdf = pagine->prossimoPdf();
         ASSERT_FALSE(pdf.isEmpty()) << "no job reached the queue";
-        const QString info = pdfinfo(pdf);
+        const QString info = infoDelPdf(pdf);
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+") + caso.pagine)))
             << info.toStdString();
         EXPECT_TRUE(info.contains(QLatin1String(caso.carta))) << info.toStdString();
