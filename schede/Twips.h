@@ -10,9 +10,8 @@
 
 namespace gridolo {
 
-// The booklet is drawn in the window's unit, the twip: 1440 an inch, 20 a point of type,
-// twipsPerPixel a pixel of the window.
-inline constexpr double twipsPerPollice = 1440;
+// The booklet is drawn in the window's unit, the twip: twipsPerPollice an inch, 20 a point
+// of type, twipsPerPixel a pixel of the window.
 inline constexpr double twipsPerPunto = 20;
 
 // A font for a painter that works in twips: its size goes in that unit.

@@ -15,7 +15,6 @@ namespace gridolo {
 
 namespace {
 
-constexpr double twipsPerPollice = 1440;
 constexpr double pixelPerPollice = 96;
 constexpr double puntiSullaCarta = 300;
 

@@ -15,6 +15,7 @@ namespace gridolo {
 
 // Places and sizes in twips from the client area's top-left.
 inline constexpr double twipsPerPixel = 15;
+inline constexpr double twipsPerPollice = 1440;
 
 struct Riquadro {
     int sinistra, alto, larghezza, altezza;
