@@ -19,7 +19,7 @@ LavoroLibretto::LavoroLibretto(Libretto libretto, std::optional<QPageSize::PageS
 }
 
 QString LavoroLibretto::titolo() const {
-    return QStringLiteral("Schede di Gridolo, seme %1").arg(libretto_.seme);
+    return titoloLibretto(libretto_);
 }
 
 void LavoroLibretto::prepara(QPrinter& stampante, const QPrinterInfo& coda) {

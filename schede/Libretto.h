@@ -7,6 +7,7 @@
 #include "engine/Schema.h"
 #include "engine/Turno.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Libretto {
     std::uint64_t seme = 0;
     bool soluzioni = true;
 };
+
+// The booklet's name, on the print queue and in the PDF.
+QString titoloLibretto(const Libretto& libretto);
 
 // Each board exactly as a turn of the game makes it: the board, then its hidden cells.
 std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte);

@@ -63,7 +63,7 @@ QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato) 
     {
         QPdfWriter scrittore(&uscita);
         scrittore.setPageLayout(paginaLibretto(QPageSize(formato)));
-        scrittore.setTitle(QStringLiteral("Schede di Gridolo, seme %1").arg(libretto.seme));
+        scrittore.setTitle(titoloLibretto(libretto));
         scrittore.setCreator(QStringLiteral("gridolo-schede"));
         QPainter pittore(&scrittore);
         disegnaLibretto(pittore, scrittore, libretto);
