@@ -9,7 +9,6 @@
 #include "engine/Turno.h"
 
 #include <emscripten/emscripten.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,10 +52,6 @@ Partita& partita() {
     return p;
 }
 
-const std::string& segno(const Schema& s, int j) {
-    return j < 3 ? s.segni(j + 1, 1) : s.segni(j - 2, 2);
-}
-
 } // namespace
 } // namespace gridolo
 
@@ -89,11 +84,10 @@ EMSCRIPTEN_KEEPALIVE int gridolo_segno_nascosto() {
 
 // Number cell k (0 to 8, row by row); 0, which no board holds, for the covered one.
 EMSCRIPTEN_KEEPALIVE int gridolo_cella(int k) {
-    const auto& p = partita();
     if (k < 0 || k > 8 || k == gridolo_cella_nascosta()) {
         return 0;
     }
-    return p.schema.numeri(k / 3 + 1, k % 3 + 1);
+    return gridolo::numeroDellaCella(partita().schema, k);
 }
 
 // Sign cell j (0 to 5) as its character, '+' or '-'; 0 for the covered one.
@@ -101,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE int gridolo_segno(int j) {
     if (j < 0 || j > 5 || j == gridolo_segno_nascosto()) {
         return 0;
     }
-    return gridolo::segno(partita().schema, j).front();
+    return gridolo::segnoDellaCella(partita().schema, j).front();
 }
 
 // Room for the page to write the typed texts into, as UTF-8 with their ends marked.
@@ -115,11 +109,10 @@ EMSCRIPTEN_KEEPALIVE char* gridolo_spazio(int byte) {
 // when the answer is wrong.
 EMSCRIPTEN_KEEPALIVE int gridolo_invio(const char* numero, const char* segnoScelto) {
     auto& p = partita();
-    const gridolo::Numero nascosto =
-        p.schema.numeri(p.nascosti.numNascosto / 3 + 1, p.nascosti.numNascosto % 3 + 1);
     const auto esito = gridolo::rispondi(
-        gridolo::leggiNumero(numero, gridolo::separatoriItaliani()), segnoScelto, nascosto,
-        gridolo::segno(p.schema, p.nascosti.opNascosto), p.punteggio, p.fonte);
+        gridolo::leggiNumero(numero, gridolo::separatoriItaliani()), segnoScelto,
+        gridolo::numeroDellaCella(p.schema, p.nascosti.numNascosto),
+        gridolo::segnoDellaCella(p.schema, p.nascosti.opNascosto), p.punteggio, p.fonte);
     if (!esito) {
         return 0;
     }
