@@ -13,9 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
-
-from browser import Server, apri, chromium  # noqa: E402
+from browser import Server, apri, aspetta_service_worker, chromium  # noqa: E402
 
 CARTELLA = sys.argv[1] if len(sys.argv) > 1 else "build/web"
 GIRI = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -69,8 +67,7 @@ def carica_a_freddo(server):
         pronto = driver.execute_script(
             "return performance.getEntriesByName('gridolo-pronto')[0].startTime")
         pagina = server.byte
-        WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-            "return navigator.serviceWorker.controller !== null"))
+        aspetta_service_worker(driver)
         return pronto, pagina, server.byte
     finally:
         driver.quit()

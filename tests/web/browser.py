@@ -111,6 +111,12 @@ def apri(driver, indirizzo):
         lambda d: d.execute_script("return document.body.classList.contains('pronto')"))
 
 
+def aspetta_service_worker(driver):
+    """Waits until the page's service worker answers its requests: its copy is then whole."""
+    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+        "return navigator.serviceWorker.controller !== null"))
+
+
 def servi(cartella, alla_fine):
     """The folder served and a fresh browser; `alla_fine` (a test's addCleanup, a class's
     addClassCleanup) closes the browser, then the server, however the test ends."""
@@ -145,5 +151,5 @@ def cartella_pagina(argv):
     return cartella
 
 
-__all__ = ["Server", "PaginaCondivisa", "chromium", "apri", "servi", "cartella_pagina",
-           "cartella_temporanea", "By"]
+__all__ = ["Server", "PaginaCondivisa", "chromium", "apri", "aspetta_service_worker", "servi",
+           "cartella_pagina", "cartella_temporanea", "By"]

@@ -11,15 +11,10 @@ import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import apri, cartella_pagina, cartella_temporanea, servi
+from browser import apri, aspetta_service_worker, cartella_pagina, cartella_temporanea, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
-
-
-def aspetta_service_worker(driver):
-    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-        "return navigator.serviceWorker.controller !== null"))
 
 
 def cache(driver):
