@@ -94,8 +94,11 @@ def chromium(larghezza=1280, altezza=800, profilo=None):
     """Headless Chromium with a profile of its own (a fresh one unless given)."""
     opzioni = webdriver.ChromeOptions()
     opzioni.binary_location = "/usr/bin/chromium"
+    # No audio stream at all, not even a muted one: on the test sound server it would count
+    # among the streams that the sound tests running alongside count as the game's. The
+    # page's Web Audio still runs, to a null output.
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-              "--no-first-run", "--no-default-browser-check", "--mute-audio",
+              "--no-first-run", "--no-default-browser-check", "--disable-audio-output",
               "--autoplay-policy=no-user-gesture-required",
               f"--window-size={larghezza},{altezza}"):
         opzioni.add_argument(a)
