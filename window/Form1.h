@@ -35,29 +35,29 @@ private:
     void mostraSchema();
     void avvisa(const QString& testo);
 
-    FonteCasuale& fonte_;
-    Modulo1& suoni_;
-    Stampante& stampante_;
+    FonteCasuale& fonte_;  // every draw: boards, hidden cells, cue variants
+    Modulo1& suoni_;       // the three cues
+    Stampante& stampante_; // the default printer, answering later through esito
 
-    Schema schema_;
-    Numero punteggio = 0;
-    Numero numNascosto = 0;
-    Numero opNascosto = 0;
+    Schema schema_;         // the board on view
+    Numero punteggio = 0;   // the score, held at its 16-bit ends
+    Numero numNascosto = 0; // the Label1 element under macchia
+    Numero opNascosto = 0;  // the Label2 element under stoffa
 
-    PulsanteImmagine* nuovo = nullptr;
-    PulsanteImmagine* INVIO = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    Etichetta* Label10 = nullptr;
-    Etichetta* Label9 = nullptr;
-    Etichetta* Label8 = nullptr;
-    Etichetta* Label7 = nullptr;
-    Etichetta* Label6 = nullptr;
-    Immagine* stoffa = nullptr;
-    Immagine* macchia = nullptr;
-    std::array<Etichetta*, 6> Label2{};
-    std::array<Etichetta*, 9> Label1{};
-    QAction* mnusttampa = nullptr;
+    PulsanteImmagine* nuovo = nullptr;  // the wooden board: a new turn
+    PulsanteImmagine* INVIO = nullptr;  // sends the answer; disabled until the first turn
+    QComboBox* Combo1 = nullptr;        // the sign typed or picked
+    QLineEdit* Text1 = nullptr;         // the number typed
+    Etichetta* Label10 = nullptr;       // legend "Nasconde operazione"
+    Etichetta* Label9 = nullptr;        // legend "Nasconde numero"
+    Etichetta* Label8 = nullptr;        // "Punteggio ="
+    Etichetta* Label7 = nullptr;        // the score's value
+    Etichetta* Label6 = nullptr;        // "Bravo!" or "Riprova!"
+    Immagine* stoffa = nullptr;         // the cloth that covers the hidden sign
+    Immagine* macchia = nullptr;        // the blot that covers the hidden number
+    std::array<Etichetta*, 6> Label2{}; // sign cells: 0-2 the rows', 3-5 the columns'
+    std::array<Etichetta*, 9> Label1{}; // number cells, row by row
+    QAction* mnusttampa = nullptr;      // "&Stampa il form": prints the worksheet
 };
 
 } // namespace gridolo
