@@ -3,8 +3,8 @@
 
 #include "schede/DisegnoScheda.h"
 
-#include "schede/Twips.h"
-#include "window/TabellaControlli.h"
+#include "disegno/Twips.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QPainter>
 #include <algorithm>

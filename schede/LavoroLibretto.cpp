@@ -4,7 +4,7 @@
 #include "schede/LavoroLibretto.h"
 
 #include "schede/PagineLibretto.h"
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -4,8 +4,8 @@
 #include "schede/PagineLibretto.h"
 
 #include "schede/DisegnoScheda.h"
-#include "schede/Twips.h"
-#include "window/TabellaControlli.h"
+#include "disegno/Twips.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -3,10 +3,6 @@
 
 #pragma once
 
-#include <QString>
-#include <optional>
-#include <vector>
-
 class QWidget;
 
 namespace gridolo {
@@ -18,18 +14,5 @@ void nominaControlli(QWidget& area);
 // Names each board cell by its place and value, or says "nascosto" instead of the value
 // while a cover lies on it: called again whenever the board or the covers change.
 void aggiornaNomiCelle(QWidget& area);
-
-// The name of a control that shows no text of its own; empty for the others.
-QString nomeFisso(const char* controllo);
-
-// A board cell's name: its place, then its value, or "nascosto" when there is none to tell.
-QString nomeCella(const char* nome, int elemento, const std::optional<QString>& valore);
-
-// A caption and the box it names.
-struct Didascalia {
-    const char* didascalia;
-    const char* casella;
-};
-const std::vector<Didascalia>& didascalie();
 
 } // namespace gridolo

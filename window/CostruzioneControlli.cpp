@@ -6,7 +6,7 @@
 #include "window/Etichetta.h"
 #include "window/Immagine.h"
 #include "window/PulsanteImmagine.h"
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,11 +74,6 @@ void colora(QWidget& w, const Controllo& c) {
 }
 
 } // namespace
-
-QString nomeControllo(const char* nome, int elemento) {
-    const QString base = QString::fromLatin1(nome);
-    return elemento < 0 ? base : base + u'_' + QString::number(elemento);
-}
 
 void creaControlli(QWidget& area) {
     // Each new child is painted over the ones before it, so the bottom of the table

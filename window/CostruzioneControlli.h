@@ -3,13 +3,11 @@
 
 #pragma once
 
-#include <QString>
+#include "disegno/TabellaControlli.h"
+
 #include <QWidget>
 
 namespace gridolo {
-
-// The objectName of a control, "Label1_4" for element 4 of the array Label1.
-QString nomeControllo(const char* nome, int elemento = -1);
 
 // The control of the client area with that name and element; it is always there, since
 // the table made it.

@@ -13,7 +13,7 @@
 #include "window/Immagine.h"
 #include "window/LetturaNumero.h"
 #include "window/PulsanteImmagine.h"
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "window/FotoFoglio.h"
 
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -6,7 +6,7 @@
 #include "tests/window/FinestraDiProva.h"
 #include "window/FotoFoglio.h"
 #include "window/Immagine.h"
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,9 +4,8 @@
 // Writes what the web page takes from the window's control table: the controls' elements
 // into the page's template, their places, sizes, colours and fonts as a style sheet, and
 // the web app manifest. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
-#include "window/Accessibilita.h"
-#include "window/CostruzioneControlli.h"
-#include "window/TabellaControlli.h"
+#include "disegno/NomiAccessibili.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +172,11 @@ const std::vector<Controllo>& controlliForm1() {
         cellaNumero(8, 4320, 3360),
     };
     return controlli;
+}
+
+QString nomeControllo(const char* nome, int elemento) {
+    const QString base = QString::fromLatin1(nome);
+    return elemento < 0 ? base : base + u'_' + QString::number(elemento);
 }
 
 QRectF inTwips(const Posto& posto) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 #include <QRgb>
+#include <QString>
 #include <Qt>
 #include <optional>
 #include <variant>
@@ -71,6 +72,10 @@ const DescrizioneForm& descrizioneForm1();
 // Form1's controls from the top of the drawing order down: an earlier one paints over a
 // later one where they overlap.
 const std::vector<Controllo>& controlliForm1();
+
+// The objectName of a control, "Label1_4" for element 4 of the array Label1: the page's
+// element ids too.
+QString nomeControllo(const char* nome, int elemento = -1);
 
 // Where a control lies on screen, in logical pixels.
 QRect inPixel(const Posto& posto);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/TabellaControlli.h"
+#include "disegno/TabellaControlli.h"
 
 #include <QFont>
 #include <cmath>
