@@ -3,6 +3,8 @@
 
 #include "disegno/NomiAccessibili.h"
 
+#include "disegno/OrdineLettura.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -35,7 +37,7 @@ QString nomeCella(const char* nome, int elemento, const std::optional<QString>& 
                               ? QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1)
                           : k < 3 ? QStringLiteral("Segno della riga %1").arg(k + 1)
                                   : QStringLiteral("Segno della colonna %1").arg(k - 2);
-    return posto + QStringLiteral(": ") + valore.value_or(QStringLiteral("nascosto"));
+    return posto + QStringLiteral(": ") + valore.value_or(parolaNascosto());
 }
 
 const std::vector<Didascalia>& didascalie() {
