@@ -36,5 +36,7 @@ echo "Installing: ${voluti[*]}"
 come_root=()
 [[ $(id -u) -eq 0 ]] || come_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${come_root[@]}" apt-get update -qq
-"${come_root[@]}" apt-get install -y -qq --no-install-recommends "${voluti[@]}"
+# Another install may hold the lock: wait for it rather than fail.
+attesa=(-o DPkg::Lock::Timeout=600)
+"${come_root[@]}" apt-get "${attesa[@]}" update -qq
+"${come_root[@]}" apt-get "${attesa[@]}" install -y -qq --no-install-recommends "${voluti[@]}"
