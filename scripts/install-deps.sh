@@ -9,6 +9,7 @@
 #   fuzz    clang and libFuzzer for the fuzz targets
 #   web     emscripten for the web page, and headless Chromium with its driver and Selenium
 #           for the page's tests
+#   npm     Node.js and npm, for the web page's test tools pinned in tests/web/strumenti
 #   test    the real X server, sound server and print queue the tests use, the
 #           validators, package and licence checkers and file watcher of the install
 #           tests, the AT-SPI bus and its Python bindings for the accessibility test, and
@@ -20,6 +21,7 @@ declare -A pacchetti=(
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6svg6 libcanberra0 libcanberra-pulse"
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn chromium chromium-driver python3-selenium"
+  [npm]="nodejs npm"
   [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus"
 )
 

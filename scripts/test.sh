@@ -5,6 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build run test web
+# A machine may have Node.js from elsewhere than Debian: then it is used as it is.
+command -v npm >/dev/null || scripts/install-deps.sh npm
+# The page's test tools, at the versions of their lock file.
+npm ci --prefix tests/web/strumenti --no-audit --no-fund --loglevel=error >/dev/null
 scripts/fuzz.sh 60
 
 source scripts/test-services.sh
