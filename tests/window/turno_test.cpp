@@ -110,6 +110,8 @@ TEST_F(Turno, NewTurnPlaysTheCueShowsANewBoardAndCoversTheDrawnCells) {
     apri(Copione().schema(tuttePiu).schema(conMeno).nascosti(4, 2));
     text1()->setText("99");
     combo1()->setEditText("-");
+    // Where the focus is after the sign was picked: the new turn must take it away.
+    combo1()->setFocus();
 
     pulsante("nuovo")->click();
 
