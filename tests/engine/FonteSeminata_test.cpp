@@ -28,16 +28,27 @@ std::vector<Giocata> turni(std::uint64_t seme, int quanti) {
     return giocate;
 }
 
+bool stessa(const Giocata& x, const Giocata& y) {
+    return x.schema.numeri == y.schema.numeri && x.schema.segni == y.schema.segni &&
+           x.nascosti.numNascosto == y.nascosti.numNascosto &&
+           x.nascosti.opNascosto == y.nascosti.opNascosto;
+}
+
 bool uguali(const std::vector<Giocata>& a, const std::vector<Giocata>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.schema.numeri == y.schema.numeri && x.schema.segni == y.schema.segni &&
-               x.nascosti.numNascosto == y.nascosti.numNascosto &&
-               x.nascosti.opNascosto == y.nascosti.opNascosto;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), stessa);
 }
 
 TEST(FonteSeminata, LoStessoSemeRidaGliStessiTurniMalgradoIRimescolamenti) {
     EXPECT_TRUE(uguali(turni(42, 20), turni(42, 20)));
+}
+
+TEST(FonteSeminata, OgniTurnoENuovoAncheSeLoSchemaRimescolaLaFonte) {
+    const std::vector<Giocata> giocate = turni(42, 20);
+    for (std::size_t i = 0; i < giocate.size(); ++i) {
+        for (std::size_t j = i + 1; j < giocate.size(); ++j) {
+            EXPECT_FALSE(stessa(giocate[i], giocate[j])) << "turns " << i + 1 << " and " << j + 1;
+        }
+    }
 }
 
 TEST(FonteSeminata, SemiDiversiDannoTurniDiversi) {

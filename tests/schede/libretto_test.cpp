@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace gridolo::test {
 namespace {
@@ -96,6 +97,12 @@ TEST_F(Libretto, DodiciSchemiConSemeFissoSiRisolvonoConLeLoroSoluzioni) {
         ASSERT_EQ(letti[i].numero, i + 1); // in reading order, four to a page
         controllaRisolto(letti[i], soluzioni[i]);
     }
+    // Each board is a fresh one, not the first again.
+    std::set<std::pair<decltype(SchemaLetto::numeri), decltype(SchemaLetto::segni)>> diversi;
+    for (const SchemaLetto& s : letti) {
+        diversi.emplace(s.numeri, s.segni);
+    }
+    EXPECT_EQ(diversi.size(), letti.size()) << "boards repeat within the booklet";
 }
 
 TEST_F(Libretto, IlSemeStampatoRifaLoStessoLibrettoESenzaSemeEsconoAltriSchemi) {
