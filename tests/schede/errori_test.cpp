@@ -14,6 +14,8 @@ namespace {
 
 const QByteArray vecchio = "vecchio libretto\n";
 
+// Where the tool is run: a fresh folder (with the old booklet in it, and beside it a link
+// to a file that is not there), or one of the broken folders of con_cartelle_guaste.sh.
 enum class Dove { cartellaNuova, solaLettura, discoPieno };
 
 struct CasoErrore {
@@ -61,6 +63,10 @@ TEST_P(Errori, UnaRigaLoStatoENessunFile) {
         esistente.write(vecchio);
         esistente.close();
     }
+    if (caso.dove == Dove::cartellaNuova) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("altrove.pdf"),
+                                QDir(cartella).filePath(QStringLiteral("collegamento.pdf"))));
+    }
     const auto prima = contenuto(cartella);
 
     const Esito esito = esegui(caso.argomenti, cartella);
@@ -97,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "il file \"schede-gridolo.pdf\" esiste già: scegli un altro nome con "
                    "--uscita o aggiungi --sovrascrivi"},
         CasoErrore{"cartellaInesistente", {"-o", "manca/schede.pdf"}, 1,
-                   "la cartella \"manca\" non esiste"}),
+                   "la cartella \"manca\" non esiste"},
+        // Writing through it would make a file where the link points.
+        CasoErrore{"collegamentoAlNulla", {"-o", "collegamento.pdf"}, 1,
+                   "il file \"collegamento.pdf\" esiste già: scegli un altro nome con "
+                   "--uscita o aggiungi --sovrascrivi"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Run by the test command inside con_cartelle_guaste.sh, which makes these folders.
