@@ -6,10 +6,11 @@ from browser import By
 
 
 def celle(driver):
-    """The texts of the nine number cells and the six sign cells."""
+    """The values shown in the nine number cells and the six sign cells."""
     return driver.execute_script(
-        "return [[...Array(9).keys()].map(k => document.getElementById('Label1_' + k).textContent),"
-        " [...Array(6).keys()].map(j => document.getElementById('Label2_' + j).textContent)]")
+        "const v = (id) => document.querySelector('#' + id + ' .valore').textContent;"
+        "return [[...Array(9).keys()].map(k => v('Label1_' + k)),"
+        " [...Array(6).keys()].map(j => v('Label2_' + j))]")
 
 
 def coperti(driver):

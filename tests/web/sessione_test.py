@@ -29,17 +29,16 @@ class Sessione(PaginaCondivisa):
         self.assertEqual(coperti(self.driver), [[], []])
         self.assertEqual(self.js("return [Text1.value, Combo1.value, document.activeElement.id]"),
                          ["", "+", "Text1"])
-        self.assertEqual(self.js("return Label1_1.getAttribute('aria-label')"),
-                         f"Riga 1, colonna 2: {numeri[1]}")
+        # A cell is read with its place, as the window names it.
+        self.assertEqual(self.js("return [Label1_1.textContent, Label2_4.textContent]"),
+                         [f"Riga 1, colonna 2: {numeri[1]}", f"Segno della colonna 2: {segni[4]}"])
         # The names a screen reader reads, as the window gives them.
         nomi = {id: self.driver.find_element(By.ID, id).accessible_name
-                for id in ("nuovo", "INVIO", "Text1", "Combo1", "macchia", "stoffa", "Line1",
-                           "Label2_4")}
+                for id in ("nuovo", "INVIO", "Text1", "Combo1", "macchia", "stoffa", "Line1")}
         self.assertEqual(nomi, {
             "nuovo": "Nuovo", "INVIO": "Invio", "Text1": "numero", "Combo1": "operazione",
             "macchia": "Macchia che nasconde un numero", "stoffa": "Stoffa che nasconde un segno",
-            "Line1": "Linea sopra la riga dei risultati",
-            "Label2_4": f"Segno della colonna 2: {segni[4]}"})
+            "Line1": "Linea sopra la riga dei risultati"})
         # A click on the disabled button does nothing.
         self.js("INVIO.click()")
         self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": None, "dialogo": False})
@@ -65,23 +64,40 @@ class Sessione(PaginaCondivisa):
                 const r = document.getElementById(arguments[0]).getBoundingClientRect();
                 return document.elementFromPoint(r.left + 4, r.top + 4).id;""", cella), copertura)
 
+    def misure_area(self):
+        return self.js("""
+            const r = foglio.getBoundingClientRect(), s = schermo.getBoundingClientRect();
+            return {l: r.width, a: r.height, x: r.left - s.left, y: r.top - s.top,
+                    destra: s.right - r.right, sotto: s.bottom - r.bottom,
+                    scorre: [schermo.scrollWidth > schermo.clientWidth,
+                             schermo.scrollHeight > schermo.clientHeight],
+                    pagina: document.scrollingElement.scrollHeight > innerHeight};""")
+
     def test_area_intera_in_ogni_finestra_mai_deformata(self):
-        for larghezza, altezza in ((1280, 800), (700, 900), (1600, 500), (400, 300)):
+        for larghezza, altezza in ((1280, 800), (900, 1000), (1600, 700)):
             with self.subTest(finestra=(larghezza, altezza)):
                 self.driver.set_window_size(larghezza, altezza)
-                misure = self.js("""
-                    const r = foglio.getBoundingClientRect(), s = schermo.getBoundingClientRect();
-                    const d = document.scrollingElement;
-                    return {l: r.width, a: r.height, x: r.left - s.left, y: r.top - s.top,
-                            destra: s.right - r.right, sotto: s.bottom - r.bottom,
-                            scorre: d.scrollWidth > d.clientWidth || d.scrollHeight > d.clientHeight};""")
-                self.assertFalse(misure["scorre"])
+                misure = self.misure_area()
+                self.assertEqual(misure["scorre"], [False, False])
                 self.assertAlmostEqual(misure["l"] / misure["a"], 792 / 532, places=2)
                 # It touches two opposite sides and is centred between the other two.
                 self.assertTrue(min(misure["x"], misure["y"]) < 1)
                 self.assertAlmostEqual(misure["x"], misure["destra"], delta=1)
                 self.assertAlmostEqual(misure["y"], misure["sotto"], delta=1)
                 self.assertGreaterEqual(min(misure["x"], misure["y"]), -0.5)
+        self.driver.set_window_size(1280, 800)
+
+    def test_area_mai_sotto_la_sua_misura_scorre_dove_non_sta(self):
+        # Too narrow, too low, both: the area keeps its design size and the room below the
+        # menu scrolls the way it does not fit; the menu stays.
+        for larghezza, altezza, scorre in ((700, 900, [True, False]), (1600, 450, [False, True]),
+                                           (400, 300, [True, True])):
+            with self.subTest(finestra=(larghezza, altezza)):
+                self.driver.set_window_size(larghezza, altezza)
+                misure = self.misure_area()
+                self.assertEqual([misure["l"], misure["a"]], [792, 532])
+                self.assertEqual(misure["scorre"], scorre)
+                self.assertFalse(misure["pagina"])
         self.driver.set_window_size(1280, 800)
 
     def test_turni_con_risposte_giuste_e_sbagliate(self):
@@ -139,12 +155,11 @@ class Sessione(PaginaCondivisa):
             self.assertEqual((testi[k], segni[j]), ("", ""))
             # Without the cell's own name and place, nothing of its value is left.
             for cella, valore in ((f"Label1_{k}", str(numero)), (f"Label2_{j}", segno)):
-                html = re.sub(r'id="Label\d_\d"|Riga \d, colonna \d|Segno della \w+ \d', "",
+                html = re.sub(r'(id|class)="[^"]*"|Riga \d, colonna \d|Segno della \w+ \d', "",
                               self.js(f"return {cella}.outerHTML"))
                 valori = "".join(re.findall(r'="([^"]*)"', html)) + re.sub(r"<[^>]*>", "", html)
                 self.assertNotRegex(valori, r"[0-9+-]", cella)
-                self.assertTrue(self.js(f"return {cella}.getAttribute('aria-label')")
-                                .endswith(": nascosto"))
+                self.assertTrue(self.js(f"return {cella}.textContent").endswith(": nascosto"))
             # Nor anywhere else, as the cover's own attributes.
             for copertura in ("macchia", "stoffa"):
                 self.assertNotIn(f'"{numero}"', self.js(f"return {copertura}.outerHTML"))

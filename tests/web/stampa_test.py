@@ -14,7 +14,7 @@ import unittest
 from selenium.webdriver.common.print_page_options import PrintOptions
 
 from browser import By, PaginaCondivisa, cartella_pagina, cartella_temporanea
-from partita import rispondi, turno
+from partita import celle, rispondi, turno
 
 DPI = 200
 SCALA = DPI / 96  # paper pixels for one CSS pixel
@@ -107,9 +107,12 @@ class Stampa(PaginaCondivisa):
     def test_prima_del_primo_turno(self):
         pagina = self.stampa()
         self.controlla_foglio(pagina)
-        # The board whole: the start-up's numbers are all there.
-        for k in range(9):
-            self.assertIn(self.driver.find_element(By.ID, f"Label1_{k}").text, pagina.testo)
+        # The board whole: the start-up's numbers are all there, and nothing only for
+        # screen readers.
+        numeri, _ = celle(self.driver)
+        for numero in numeri:
+            self.assertIn(numero, pagina.testo)
+        self.assertNotIn("Riga", pagina.testo)
 
     def test_durante_un_turno(self):
         _, _, numero, segno = turno(self.driver)

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web page played with the keyboard alone: the window's focus order, Space on the
-picture buttons, typing into both boxes, and Alt+S for the worksheet."""
+picture buttons, typing into both boxes, Enter for INVIO, and Alt+S or Tab for the
+worksheet."""
 
 import sys
 import unittest
@@ -57,7 +58,7 @@ class Tastiera(PaginaCondivisa):
         self.tasti(Keys.SPACE)
         self.assertEqual(stato(self.driver), {"feedback": "Bravo!", "punteggio": "1", "dialogo": False})
         # A wrong number the same way, and a non-number: the dialog takes the keys until
-        # Enter closes it, then the focus is back on INVIO.
+        # Enter closes it, then what the child types goes into the number box again.
         self.indietro()
         self.indietro()
         self.assertEqual(self.fuoco(), "Text1")
@@ -69,7 +70,40 @@ class Tastiera(PaginaCondivisa):
         self.assertEqual(self.driver.execute_script("return Combo1.value"), segno)
         self.tasti(Keys.ENTER)
         self.assertEqual(stato(self.driver), {"feedback": "Bravo!", "punteggio": "1", "dialogo": False})
-        self.assertEqual(self.fuoco(), "INVIO")
+        self.assertEqual(self.fuoco(), "Text1")
+        self.tasti(str(numero))
+        self.assertEqual(self.driver.execute_script("return Text1.value"), str(numero))
+
+    def test_invio_risponde_dalle_caselle(self):
+        # Not before the first turn, while INVIO is off.
+        self.tasti("5", Keys.ENTER)
+        self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": None, "dialogo": False})
+        self.tasti(Keys.TAB, Keys.TAB, Keys.SPACE)
+        (k,), (j,) = coperti(self.driver)
+        numero, segno = risolvi(*numeri_e_segni(self.driver), k, j)
+        self.tasti(str(numero), Keys.ENTER)
+        self.assertEqual(stato(self.driver)["punteggio"], "1" if segno == "+" else "-1")
+        self.tasti(Keys.TAB, Keys.BACKSPACE, segno, Keys.ENTER)
+        self.assertEqual(stato(self.driver)["feedback"], "Bravo!")
+        self.assertEqual(self.fuoco(), "Combo1")
+        # A non-number from Enter: the dialog, and Enter closes it without answering again.
+        self.indietro()
+        self.tasti(Keys.END, Keys.BACKSPACE * 3, "x", Keys.ENTER)
+        self.assertEqual(self.fuoco(), "avviso-ok")
+        punteggio = stato(self.driver)["punteggio"]
+        self.tasti(Keys.ENTER)
+        self.assertEqual(stato(self.driver), {"feedback": "Bravo!", "punteggio": punteggio,
+                                              "dialogo": False})
+        self.assertEqual(self.fuoco(), "Text1")
+
+    def test_voce_del_menu_raggiunta_col_tab(self):
+        self.indietro()
+        self.assertEqual(self.fuoco(), "mnusttampa")
+        self.assertEqual(self.driver.execute_script(
+            "return document.activeElement.getAttribute('aria-keyshortcuts')"), "Alt+S")
+        self.tasti(Keys.ENTER)
+        self.assertEqual(self.driver.execute_script("return [Combo1.value, INVIO.disabled]"),
+                         ["", True])
 
     def test_alt_s_stampa_e_vuota_la_tendina(self):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()

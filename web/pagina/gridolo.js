@@ -14,7 +14,8 @@ const Label2 = Array.from({ length: 6 }, (_, j) => $(`Label2_${j}`));
 const [nuovo, INVIO, Combo1, Text1] = ['nuovo', 'INVIO', 'Combo1', 'Text1'].map($);
 const [Label6, Label7, Label8, Label9, Label10] = [6, 7, 8, 9, 10].map((n) => $(`Label${n}`));
 const [macchia, stoffa, mnusttampa, avviso] = ['macchia', 'stoffa', 'mnusttampa', 'avviso'].map($);
-const area = $('area');
+const [area, annuncio, equazioni] = ['area', 'annuncio', 'equazioni'].map($);
+const valore = (cella) => cella.querySelector('.valore');
 const nonStampati = area.dataset.fuoriDalFoglio.split(' ').map($);
 const codificatore = new TextEncoder();
 
@@ -23,11 +24,11 @@ let motore = null;
 function mostraSchema() {
   Label1.forEach((cella, k) => {
     const numero = motore._gridolo_cella(k);
-    cella.textContent = numero > 0 ? String(numero) : '';
+    valore(cella).textContent = numero > 0 ? String(numero) : '';
   });
   Label2.forEach((cella, j) => {
     const segno = motore._gridolo_segno(j);
-    cella.textContent = segno ? String.fromCharCode(segno) : '';
+    valore(cella).textContent = segno ? String.fromCharCode(segno) : '';
   });
 }
 
@@ -45,16 +46,30 @@ function siToccano(a, b) {
   return a.x < b.x + b.l && b.x < a.x + a.l && a.y < b.y + b.a && b.y < a.y + a.a;
 }
 
-/* A cell under a cover is read as "nascosto", as the window names it. */
+/* A cell under a cover is read as "nascosto", as the window names it, and so is it in
+   its row and its column. */
 function aggiornaNomiCelle() {
   const coperture = [macchia, stoffa].filter((c) => !c.hidden).map(riquadro);
+  const detto = new Map();
   for (const cella of [...Label1, ...Label2]) {
     const sotto = coperture.some((c) => siToccano(c, riquadro(cella)));
-    cella.setAttribute(
-      'aria-label',
-      sotto ? cella.dataset.nomeNascosto : cella.dataset.nome + cella.textContent,
-    );
+    cella.firstElementChild.textContent = sotto ? cella.dataset.nomeNascosto : cella.dataset.nome;
+    detto.set(cella.id, sotto ? equazioni.dataset.nascosto : valore(cella).textContent);
   }
+  for (const riga of equazioni.children) {
+    riga.textContent = riga.dataset.modello.replace(/\{(\w+)\}/g, (_, id) => detto.get(id));
+  }
+}
+
+/* Said once by a screen reader even when the same words come again: the region is
+   emptied first and filled a moment later. */
+let annuncioInAttesa = 0;
+function annuncia(testo) {
+  annuncio.textContent = '';
+  clearTimeout(annuncioInAttesa);
+  annuncioInAttesa = setTimeout(() => {
+    annuncio.textContent = testo;
+  }, 100);
 }
 
 function Form1_Load() {
@@ -85,6 +100,7 @@ function nuovo_Click() {
   sposta(stoffa, Label2[motore._gridolo_segno_nascosto()]);
   INVIO.disabled = false;
   aggiornaNomiCelle();
+  annuncia('Nuovo schema');
 }
 
 /* Both texts go to the engine as UTF-8, each ended by a zero byte. */
@@ -115,6 +131,26 @@ function INVIO_Click() {
   Label8.hidden = false;
   Label7.textContent = String(motore._gridolo_punteggio());
   Label7.hidden = false;
+  annuncia(`${Label6.textContent} Punteggio ${Label7.textContent}`);
+}
+
+/* Enter in either box answers, as the button a child must press is named INVIO; not while
+   a list of choices is open, where it picks an entry. */
+function invioDaTastiera(evento) {
+  if (evento.key !== 'Enter' || evento.isComposing || INVIO.disabled) {
+    return;
+  }
+  if (evento.currentTarget.getAttribute('aria-expanded') === 'true') {
+    return;
+  }
+  evento.preventDefault();
+  INVIO.click();
+}
+
+/* After the message the child types the number again. */
+function avvisoChiuso() {
+  Text1.focus();
+  Text1.select();
 }
 
 /* The browser's print shows the worksheet region (see controlli.css); the operator box
@@ -140,15 +176,24 @@ function mnusttampa_Click() {
   rimettiControlli();
 }
 
-/* The design area scaled as a whole to the room below the menu, centred, never stretched. */
+/* The design area scaled as a whole to the room below the menu, centred, never stretched
+   and never below its design size: with the browser's zoom the room shrinks, the area
+   grows on the screen and scrolls where it no longer fits. */
 function adatta() {
   const schermo = $('schermo');
   const larghezza = area.offsetWidth;
   const altezza = area.offsetHeight;
-  const scala = Math.min(schermo.clientWidth / larghezza, schermo.clientHeight / altezza);
+  const adattata = Math.min(schermo.offsetWidth / larghezza, schermo.offsetHeight / altezza);
+  const scala = Math.max(1, adattata);
+  // Scroll bars only where the area does not fit: one that came and went with a rounding
+  // would shift the area by its width.
+  schermo.classList.toggle('scorre', adattata < 1);
   schermo.style.setProperty('--scala', String(scala));
-  schermo.style.setProperty('--margine-x', `${(schermo.clientWidth - larghezza * scala) / 2}px`);
-  schermo.style.setProperty('--margine-y', `${(schermo.clientHeight - altezza * scala) / 2}px`);
+  schermo.style.setProperty('--margine-x', '0px');
+  schermo.style.setProperty('--margine-y', '0px');
+  const margine = (spazio, lato) => `${Math.max(0, (spazio - lato * scala) / 2)}px`;
+  schermo.style.setProperty('--margine-x', margine(schermo.clientWidth, larghezza));
+  schermo.style.setProperty('--margine-y', margine(schermo.clientHeight, altezza));
 }
 
 function tasti(evento) {
@@ -172,6 +217,9 @@ export async function avvia(prepara = () => {}) {
   INVIO.addEventListener('click', INVIO_Click);
   mnusttampa.addEventListener('click', mnusttampa_Click);
   $('avviso-ok').addEventListener('click', () => avviso.close());
+  avviso.addEventListener('close', avvisoChiuso);
+  Text1.addEventListener('keydown', invioDaTastiera);
+  Combo1.addEventListener('keydown', invioDaTastiera);
   document.addEventListener('keydown', tasti);
   window.addEventListener('beforeprint', preparaFoglio);
   window.addEventListener('afterprint', rimettiControlli);

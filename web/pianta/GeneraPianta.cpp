@@ -5,11 +5,13 @@
 // into the page's template, their places, sizes, colours and fonts as a style sheet, and
 // the web app manifest. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
 #include "disegno/NomiAccessibili.h"
+#include "disegno/OrdineLettura.h"
 #include "disegno/TabellaControlli.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <ranges>
 
@@ -34,6 +36,18 @@ QString nomeFile(const char* risorsa) {
 
 bool cella(const Controllo& c) {
     return std::string_view(c.nome) == "Label1" || std::string_view(c.nome) == "Label2";
+}
+
+const Controllo& controllo(const Cella& cella) {
+    const auto& controlli = controlliForm1();
+    return *std::ranges::find_if(controlli, [&cella](const Controllo& c) {
+        return std::string_view(c.nome) == cella.nome && c.elemento == cella.elemento;
+    });
+}
+
+// The score's figure is read with the caption before it: "Punteggio =".
+const char* nominatoDa(const Controllo& c) {
+    return std::string_view(c.nome) == "Label7" ? "Label8" : nullptr;
 }
 
 const char* casellaDi(const Controllo& c) {
@@ -88,12 +102,19 @@ QString elemento(const Controllo& c) {
             .arg(id, testo, attrClasse);
     case Tipo::etichetta:
         if (cella(c)) {
-            // Named by place and value; the page renames them as the board changes.
-            return QStringLiteral("<div id=\"%1\"%2 role=\"img\" data-nome=\"%3\" "
-                                  "data-nome-nascosto=\"%4\" aria-label=\"%5\">%6</div>")
-                .arg(id, attrClasse, html(nomeCella(c.nome, c.elemento, QString())),
-                     html(nomeCella(c.nome, c.elemento, std::nullopt)),
-                     html(nomeCella(c.nome, c.elemento, QString::fromUtf8(c.testo))), testo);
+            // Its place is read before its value as plain text; the page says "nascosto"
+            // there instead while a cover hides the cell.
+            const QString posto = html(nomeCella(c.nome, c.elemento, QString()));
+            return QStringLiteral("<div id=\"%1\"%2 data-nome=\"%3\" data-nome-nascosto=\"%4\">"
+                                  "<span class=\"solo-lettura\">%3</span>"
+                                  "<span class=\"valore\">%5</span></div>")
+                .arg(id, attrClasse, posto, html(nomeCella(c.nome, c.elemento, std::nullopt)),
+                     testo);
+        }
+        if (const char* nominante = nominatoDa(c)) {
+            return QStringLiteral("<div id=\"%1\"%2 role=\"definition\" aria-labelledby=\"%3\">"
+                                  "%4</div>")
+                .arg(id, attrClasse, QString::fromLatin1(nominante), testo);
         }
         if (const char* casella = casellaDi(c)) {
             return QStringLiteral("<label id=\"%1\" for=\"%2\"%3>%4</label>")
@@ -185,12 +206,38 @@ QString fogliDiStile() {
     return css;
 }
 
+// Each row and column as a sentence; the page puts the cells' values, or "nascosto", in
+// place of the {id} of each cell.
+QString equazioniHtml() {
+    const auto segnaposto = [](const Cella& c) -> std::optional<QString> {
+        return u'{' + nomeControllo(c.nome, c.elemento) + u'}';
+    };
+    const auto scritto = [](const Cella& c) -> std::optional<QString> {
+        return QString::fromUtf8(controllo(c).testo);
+    };
+    QString h = QStringLiteral("      <ul id=\"equazioni\" class=\"solo-lettura\" "
+                               "data-nascosto=\"%1\">\n")
+                    .arg(html(parolaNascosto()));
+    for (const Equazione& e : equazioni()) {
+        h += QStringLiteral("        <li data-modello=\"%1\">%2</li>\n")
+                 .arg(html(testoEquazione(e, segnaposto)), html(testoEquazione(e, scritto)));
+    }
+    return h + QStringLiteral("      </ul>\n");
+}
+
 QString controlliHtml() {
     QString h;
-    // Created from the bottom of the drawing order up, as the window creates them: that is
-    // also the window's focus order.
+    // The board first, as a child reads it, then its rows and columns whole.
+    for (const Cella& c : ordineDiLettura()) {
+        h += QStringLiteral("      ") + elemento(controllo(c)) + u'\n';
+    }
+    h += equazioniHtml();
+    // The others created from the bottom of the drawing order up, as the window creates
+    // them: that is also the window's focus order.
     for (const Controllo& c : controlliForm1() | std::views::reverse) {
-        h += QStringLiteral("      ") + elemento(c) + u'\n';
+        if (!cella(c)) {
+            h += QStringLiteral("      ") + elemento(c) + u'\n';
+        }
     }
     return h;
 }
