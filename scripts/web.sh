@@ -1,26 +1,59 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Gridolo as a web page and serves it at http://127.0.0.1:8080/.
-#   scripts/web.sh               build into build/web and serve it there
-#   scripts/web.sh --build DIR   only write the finished, self-contained folder to DIR
-#   --prova                      build the tests' page, whose draws a test may script
+# Builds Gridolo as a web page and serves it on 127.0.0.1.
+#   scripts/web.sh                 build into build/web and serve it with Python's server
+#   --server nginx|apache          serve it through that server with the page's own rules
+#   --port N                       the port to serve on (8080)
+#   scripts/web.sh --build DIR     only write the finished, self-contained folder to DIR: a
+#                                  new or empty folder, or one an earlier build wrote, which
+#                                  is then replaced whole
+#   --prova                        build the tests' page, whose draws a test may script
+# The folder carries its server rules (.htaccess for Apache, .nginx.conf for nginx), and
+# its files' dates are SOURCE_DATE_EPOCH (by default the last commit's), so the same
+# sources give the same bytes.
 # GRIDOLO_PIANTA names an already built gridolo_pianta (the tests pass the one of their
 # build); otherwise it is built in build/default.
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 uscita="$radice/build/web"
 servi=1
+server=python
+porta=8080
 prova=OFF
+uso="usage: $0 [--build DIR | --server nginx|apache] [--port N] [--prova]"
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --build) [[ $# -ge 2 ]] || { echo "--build needs a folder" >&2; exit 2; }
              uscita=$(realpath -m -- "$2"); servi=0; shift 2 ;;
+    --server) [[ $# -ge 2 && ($2 == nginx || $2 == apache) ]] ||
+                { echo "--server takes nginx or apache" >&2; exit 2; }
+              server=$2; shift 2 ;;
+    --port) [[ $# -ge 2 && $2 =~ ^[0-9]+$ ]] && ((10#$2 >= 1 && 10#$2 <= 65535)) ||
+              { echo "--port takes a port number, 1 to 65535" >&2; exit 2; }
+            porta=$((10#$2)); shift 2 ;;
     --prova) prova=ON; shift ;;
-    *) echo "usage: $0 [--build DIR] [--prova]" >&2; exit 2 ;;
+    *) echo "$uso" >&2; exit 2 ;;
   esac
 done
+[[ $servi -eq 1 || $server == python ]] || { echo "$uso" >&2; exit 2; }
 cd "$radice"
+
+# The folder is ours to replace when it is new, empty or carries the stamp of a build (or
+# the service worker of a build from before the stamp).
+timbro=.gridolo-pagina
+nostra() {
+  [[ ! -e "$uscita" ]] && return
+  [[ -d "$uscita" ]] || return
+  [[ -f "$uscita/$timbro" || -z $(ls -A "$uscita") ]] ||
+    grep -qs 'const CACHE = `gridolo-' "$uscita/sw.js"
+}
+nostra || { echo "$uscita holds files that no build of the page wrote: nothing was changed." \
+                 "Give --build a new or empty folder, or one it wrote before." >&2; exit 1; }
+# A missing server is told before the long build.
+[[ $server == python ]] || scripts/servi-pagina.sh "$server"
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null ||
+  dpkg-parsechangelog -l packaging/changelog.in -S Timestamp)}
 scripts/install-deps.sh build web
 # Debian's emscripten runs its optimizer with the acorn module from Debian's node modules.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -69,11 +102,43 @@ file="'./'"
 for f in $elenco; do file+=", '$f'"; done
 sed -e "s|@VERSIONE@|$versione|" -e "s|@FILE@|$file|" web/pagina/sw.js > "$pagina/sw.js"
 
-mkdir -p "$uscita"
-cp -r "$pagina/." "$uscita/"
+# The servers' rules, with the page's own security policy (from its <meta> element) as a
+# header; only a header can forbid other sites to frame the page.
+csp=$(sed -n 's/.*<meta http-equiv="Content-Security-Policy" content="\([^"]*\)".*/\1/p' "$pagina/index.html")
+[[ -n "$csp" && $csp != *$'\n'* ]] || { echo "index.html: expected one Content-Security-Policy" >&2; exit 1; }
+intestazioni=("Content-Security-Policy: $csp; frame-ancestors 'self'")
+while IFS= read -r riga; do
+  [[ -z "$riga" || $riga == \#* ]] || intestazioni+=("$riga")
+done < web/servire/intestazioni
+perNginx='' perApache=''
+for i in "${intestazioni[@]}"; do
+  perNginx+="add_header ${i%%: *} \"${i#*: }\" always;"$'\n'
+  perApache+="    Header always set ${i%%: *} \"${i#*: }\""$'\n'
+done
+modello=$(<web/servire/regole-nginx.conf.in)
+printf '%s\n' "${modello//@INTESTAZIONI@/"${perNginx%$'\n'}"}" > "$pagina/.nginx.conf"
+modello=$(<web/servire/htaccess.in)
+printf '%s\n' "${modello//@INTESTAZIONI@/"${perApache%$'\n'}"}" > "$pagina/.htaccess"
+echo "Written by Gridolo's scripts/web.sh: the next build replaces this whole folder." \
+  > "$pagina/$timbro"
+
+# The same bytes, dates and modes whatever the umask and the clock of the build.
+chmod -R u=rwX,go=rX "$pagina"
+find "$pagina" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+
+nostra || { echo "$uscita changed during the build: nothing was written" >&2; exit 1; }
+if [[ -d "$uscita" ]]; then
+  find "$uscita" -mindepth 1 -delete
+else
+  mkdir -p "$uscita"
+  chmod u=rwx,go=rx "$uscita"
+fi
+cp -a "$pagina/." "$uscita/"
 echo "Gridolo web page in $uscita (version $versione)"
 
 if [[ $servi -eq 1 ]]; then
-  echo "Serving Gridolo at http://127.0.0.1:8080/ (Ctrl+C stops)"
-  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$uscita"
+  echo "Serving Gridolo at http://127.0.0.1:$porta/ through $server (Ctrl+C stops)"
+  rm -rf "$lavoro"
+  [[ $server != python ]] || exec python3 -m http.server "$porta" --bind 127.0.0.1 --directory "$uscita"
+  exec scripts/servi-pagina.sh "$server" "$porta" "$uscita"
 fi

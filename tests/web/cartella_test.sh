@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+# scripts/web.sh --build writes only where it may: a folder that holds anything but an
+# earlier build is refused and left exactly as it was; an earlier build is replaced whole,
+# with nothing of it left behind; the result reads the same whatever the umask.
+# usage: cartella_test.sh WEB_SH (with GRIDOLO_PIANTA and GRIDOLO_WASM_BUILD set)
+set -euo pipefail
+web=$1
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+sbaglio() { echo "FAIL: $*" >&2; exit 1; }
+istantanea() { find "$1" -printf '%P %s %m %T@\n' | LC_ALL=C sort; }
+
+# Refused: a folder of someone else's, and a file where the folder should be.
+mkdir "$lavoro/altrui"
+echo "compiti di 3B" > "$lavoro/altrui/compiti.txt"
+echo "<p>sito della scuola</p>" > "$lavoro/altrui/index.html"
+echo "appunti" > "$lavoro/file"
+for bersaglio in altrui file; do
+  prima=$(istantanea "$lavoro/$bersaglio")
+  if "$web" --build "$lavoro/$bersaglio" >"$lavoro/uscita" 2>&1; then
+    sbaglio "--build wrote into $bersaglio"
+  fi
+  grep -q "nothing was changed" "$lavoro/uscita" || sbaglio "no clear message: $(cat "$lavoro/uscita")"
+  [[ $(istantanea "$lavoro/$bersaglio") == "$prima" ]] || sbaglio "$bersaglio was changed"
+done
+
+# Replaced whole: a stale file of an older build goes, and a strict umask leaves the page
+# readable to the web server.
+"$web" --build "$lavoro/pagina" >/dev/null
+echo "vecchio" > "$lavoro/pagina/vecchio.js"
+mkdir "$lavoro/pagina/vecchia"
+(umask 077 && "$web" --build "$lavoro/pagina" >/dev/null)
+[[ ! -e "$lavoro/pagina/vecchio.js" && ! -e "$lavoro/pagina/vecchia" ]] ||
+  sbaglio "a file of the older build survived"
+[[ -f "$lavoro/pagina/index.html" && -f "$lavoro/pagina/.gridolo-pagina" ]] || sbaglio "no page"
+illeggibili=$(find "$lavoro/pagina" ! -perm -o=r -o -type d ! -perm -o=x)
+[[ -z "$illeggibili" ]] || sbaglio "not readable by others: $illeggibili"
+# An empty folder is taken too.
+mkdir "$lavoro/vuota"
+"$web" --build "$lavoro/vuota" >/dev/null
+diff -r "$lavoro/pagina" "$lavoro/vuota" || sbaglio "the two builds differ"
+echo "ok"
