@@ -234,12 +234,16 @@ class Accessibilita(PaginaCondivisa):
                 self.assertGreaterEqual(contrasto(rgb(colore), tela), 3)
 
     def test_spaziatura_del_testo_non_taglia_nulla(self):
-        self.js("""const s = document.createElement('style');
-            s.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
-              + ' word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
-            document.head.append(s);""")
+        # A sheet of the reader's own, as a browser extension adds it: the page's policy
+        # keeps out a style element, not this.
+        self.js("""const s = new CSSStyleSheet();
+            s.replaceSync('* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+              + ' word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }');
+            document.adoptedStyleSheets = [...document.adoptedStyleSheets, s];""")
+        self.assertEqual(self.js("return getComputedStyle(Label9).letterSpacing"), "2.88px")
+        # Cut by a box that clips it, or run into another text.
         tagliati = """
-            const fuori = [];
+            const fuori = [], visti = [];
             const testi = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
             for (let t; (t = testi.nextNode());) {
               const el = t.parentElement;
@@ -247,6 +251,16 @@ class Accessibilita(PaginaCondivisa):
               const r = document.createRange();
               r.selectNodeContents(t);
               const box = r.getBoundingClientRect();
+              const strato = el.closest('dialog') ? 'dialogo' : 'pagina';
+              for (const [altro, b, s] of visti) {
+                // Past the trailing letter space, which overlaps and shows nothing.
+                const m = 2;
+                if (s === strato && box.left < b.right - m && b.left < box.right - m
+                    && box.top < b.bottom - m && b.top < box.bottom - m) {
+                  fuori.push([el.id || el.tagName, t.data, altro]);
+                }
+              }
+              visti.push([t.data, box, strato]);
               for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
                 const s = getComputedStyle(a);
                 if (s.overflowX === 'visible' && s.overflowY === 'visible') continue;
