@@ -97,10 +97,15 @@ class Accessibilita(PaginaCondivisa):
             "return devicePixelRatio === arguments[0]", fattore))
 
     def test_axe_nessuna_violazione_in_tre_momenti(self):
+        def risposto():
+            _, _, numero, segno = turno(self.driver)
+            rispondi(self.driver, str(numero + 1), segno)
+
         def dialogo():
             turno(self.driver)
             rispondi(self.driver, "abc", "+")
-        for momento, prepara in (("avvio", lambda: None), ("turno", lambda: turno(self.driver)),
+        # During a turn with the feedback and the score shown.
+        for momento, prepara in (("avvio", lambda: None), ("turno", risposto),
                                  ("dialogo", dialogo)):
             with self.subTest(momento=momento):
                 prepara()
