@@ -186,7 +186,8 @@ function adatta() {
   const adattata = Math.min(schermo.offsetWidth / larghezza, schermo.offsetHeight / altezza);
   const scala = Math.max(1, adattata);
   // Scroll bars only where the area does not fit: one that came and went with a rounding
-  // would shift the area by its width.
+  // would shift the area by its width. The room is measured with the area in the corner,
+  // where the bars it needs are already there.
   schermo.classList.toggle('scorre', adattata < 1);
   schermo.style.setProperty('--scala', String(scala));
   schermo.style.setProperty('--margine-x', '0px');
