@@ -13,9 +13,9 @@
 #   test    the real X server, sound server and print queue the tests use, the
 #           validators, package and licence checkers and file watcher of the install
 #           tests, the AT-SPI bus and its Python bindings for the accessibility test,
-#           GNU time for the booklet tool's benchmark, nginx and Apache (and brotli for
-#           Python) for the web page's server tests, and diffoscope to show where two
-#           builds differ
+#           mkfs.ext2 for the booklet's disk that fails on the flush, GNU time for the
+#           booklet tool's benchmark, nginx and Apache (and brotli for Python) for the web
+#           page's server tests, and diffoscope to show where two builds differ
 set -euo pipefail
 
 declare -A pacchetti=(
@@ -24,7 +24,7 @@ declare -A pacchetti=(
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn chromium chromium-driver python3-selenium"
   [npm]="nodejs npm"
-  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus nginx apache2 python3-brotli diffoscope-minimal"
+  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus nginx apache2 python3-brotli diffoscope-minimal e2fsprogs"
 )
 
 voluti=()

@@ -16,7 +16,7 @@ const QByteArray vecchio = "vecchio libretto\n";
 
 // Where the tool is run: a fresh folder (with the old booklet in it, and beside it a link
 // to a file that is not there), or one of the broken folders of con_cartelle_guaste.sh.
-enum class Dove { cartellaNuova, solaLettura, discoPieno };
+enum class Dove { cartellaNuova, solaLettura, discoPieno, scaricoGuasto };
 
 struct CasoErrore {
     const char* nome;
@@ -50,8 +50,9 @@ TEST_P(Errori, UnaRigaLoStatoENessunFile) {
     QTemporaryDir temporanea;
     QString cartella = temporanea.path();
     if (caso.dove != Dove::cartellaNuova) {
-        const char* variabile = caso.dove == Dove::solaLettura ? "GRIDOLO_TEST_SOLA_LETTURA"
-                                                               : "GRIDOLO_TEST_DISCO_PIENO";
+        const char* variabile = caso.dove == Dove::solaLettura   ? "GRIDOLO_TEST_SOLA_LETTURA"
+                                : caso.dove == Dove::discoPieno ? "GRIDOLO_TEST_DISCO_PIENO"
+                                                                : "GRIDOLO_TEST_SCARICO_GUASTO";
         cartella = qEnvironmentVariable(variabile);
         if (cartella.isEmpty()) {
             GTEST_SKIP() << variabile << " unset: run through con_cartelle_guaste.sh";
@@ -119,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrore{"discoPieno", {"--schede", "1000", "--sovrascrivi"}, 1,
                    "il disco è pieno: \"schede-gridolo.pdf\" non è stato scritto",
                    Dove::discoPieno}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A disk that takes every write and fails only when the booklet is flushed to it; also
+// run inside con_cartelle_guaste.sh, which can make it only as root.
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_ScaricoGuasto, Errori,
+    ::testing::Values(CasoErrore{"scaricoFallito", {"--schede", "1000", "--sovrascrivi"}, 1,
+                                 "il disco è pieno: \"schede-gridolo.pdf\" non è stato scritto",
+                                 Dove::scaricoGuasto}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
