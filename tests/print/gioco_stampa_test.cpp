@@ -4,6 +4,7 @@
 #include "tests/print/MisurePagina.h"
 #include "tests/print/PagineStampate.h"
 #include "tests/support/GiocoVero.h"
+#include "tests/support/ServerFermo.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -89,9 +90,11 @@ protected:
                 QString::number(mezzoDiNuovo.y()), "click", "1"});
         QThread::msleep(500);
     }
-    // Alt+S, as the player; the PDF the queue makes of it.
+    // Alt+S, as the player.
+    void chiediStampa() { esegui({"xdotool", "windowfocus", "--sync", finestra, "key", "alt+s"}); }
+    // The same; the PDF the queue makes of it.
     QString stampa() {
-        esegui({"xdotool", "windowfocus", "--sync", finestra, "key", "alt+s"});
+        chiediStampa();
         const QString pdf = pagine->prossimoPdf();
         EXPECT_FALSE(pdf.isEmpty()) << "no page came out of the queue";
         return pdf;
@@ -178,6 +181,24 @@ TEST_F(GiocoVero, AlDoppioDeiPixelLaMisuraVera) {
     const QString pdf = stampa();
     ASSERT_FALSE(pdf.isEmpty());
     controllaFoglioVero(pdf, QPageSize(QPageSize::A4));
+}
+
+// A printer whose server takes some seconds to answer is slow, not gone: the page comes
+// out, and the player is told nothing.
+TEST_F(GiocoVero, UnaStampanteLentaStampaSenzaAvvisi) {
+    const pid_t cupsd = ServerFermo::pidDa("GRIDOLO_TEST_CUPSD_PID");
+    if (cupsd == 0) {
+        GTEST_SKIP() << "GRIDOLO_TEST_CUPSD_PID unset: scripts/test-services.sh exports it";
+    }
+    apri();
+    {
+        const ServerFermo fermo(cupsd);
+        chiediStampa();
+        QThread::sleep(5);
+    }
+    EXPECT_FALSE(pagine->prossimoPdf().isEmpty()) << "no page came out of the queue";
+    EXPECT_EQ(esegui({"xdotool", "search", "--onlyvisible", "--name", "^Gridolo$"}), "")
+        << "a message box for a printer that was only slow";
 }
 
 QImage fotografa(const QString& finestra) {

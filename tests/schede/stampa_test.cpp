@@ -9,6 +9,7 @@
 #include "tests/support/ServerFermo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -67,9 +68,14 @@ TEST_F(StampaLibretto, UnServerCheNonCeONonRispondeEUnaRigaDErrore) {
         GTEST_SKIP() << "GRIDOLO_TEST_CUPSD_PID unset: scripts/test-services.sh exports it";
     }
     ServerFermo fermo(cupsd);
-    // It ends by itself, after the print layer's time bound.
+    // It ends by itself, after the print layer's time bound: 20 s, as the manual says, so
+    // that a slow printer is not taken for one that does not answer.
+    QElapsedTimer orologio;
+    orologio.start();
     const Esito esito = esegui({"--stampa"}, cartella.path());
+    const qint64 attesaMs = orologio.elapsed();
     fermo.riprendi();
+    EXPECT_GE(attesaMs, 20000) << "given up before the time bound";
     EXPECT_EQ(esito.stato, 1);
     EXPECT_EQ(esito.errori, QStringLiteral("gridolo-schede: La stampante o il suo servizio di "
                                            "stampa non risponde: riprova più tardi.\n"));
