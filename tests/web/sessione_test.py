@@ -117,6 +117,8 @@ class Sessione(PaginaCondivisa):
             with self.subTest(testo=testo, segno=scelta):
                 self.assertEqual(rispondi(self.driver, testo, scelta),
                                  {"feedback": atteso, "punteggio": punteggio, "dialogo": False})
+                # The caption beside the number, as rendered: not just the bare number.
+                self.assertEqual(self.driver.find_element(By.ID, "Label8").text, "Punteggio =")
         # A new turn keeps the score and clears the feedback.
         turno(self.driver)
         self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": "-2", "dialogo": False})
