@@ -97,7 +97,7 @@ def main():
           f"{min(avvii):5.1f} / {max(avvii):5.1f}")
     print(f"{'bytes until playable':48} {statistics.median(c[1] for c in carichi):12.0f}")
     print(f"{'bytes of a first visit, offline copy included':48} "
-          f"{statistics.median(c[2] for c in carichi):12.0f}  < 1048576")
+          f"{statistics.median(c[2] for c in carichi):12.0f}  < 256000")
     print(f"{'NUOVO click to repainted board, p99 (ms)':48} {percentile(nuovo, 99):12.2f}  < 16")
     print(f"{'  p50 (ms)':48} {percentile(nuovo, 50):12.2f}")
     print(f"{'NUOVO click to laid-out board, p99 (ms)':48} {percentile(layout, 99):12.2f}")

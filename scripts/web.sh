@@ -88,8 +88,18 @@ cp assets/{nuovo,invio,macchia,stoffa,icona}.svg "$pagina/"
 for lato in 192 512; do
   rsvg-convert -w "$lato" -h "$lato" assets/icona.svg -o "$pagina/icona-$lato.png"
 done
-cp -r files/sounds/. "$pagina/suoni/"
-cp sound/risorse/avviso.wav "$pagina/suoni/"
+# The cues as MP3, which every browser decodes, at a seventeenth of the WAV files' weight;
+# the desktop keeps the WAV files. They hold next to nothing above 8 kHz, so 16 kHz
+# sampling loses nothing heard.
+codifica() {
+  mkdir -p "$(dirname "$2")"
+  quieto lame --quiet --noreplaygain -V 7 --resample 16 "$1" "$2"
+}
+for wav in files/sounds/legno.wav files/sounds/{bene,male}/*.wav; do
+  relativo=${wav#files/sounds/}
+  codifica "$wav" "$pagina/suoni/${relativo%.wav}.mp3"
+done
+codifica sound/risorse/avviso.wav "$pagina/suoni/avviso.mp3"
 "$pianta" web/pagina/index.html "$pagina"
 if [[ $prova == ON ]]; then
   sed -i 's|src="avvio.js"|src="prova.js"|' "$pagina/index.html"

@@ -40,7 +40,7 @@ class FuoriLinea(unittest.TestCase):
         nomi = dict(cache(driver))
         self.assertEqual(len(nomi), 1)
         tenuti = next(iter(nomi.values()))
-        for file in ("/", "/motore.wasm", "/suoni/legno.wav", "/suoni/bene/bene5.wav"):
+        for file in ("/", "/motore.wasm", "/suoni/legno.mp3", "/suoni/bene/bene5.mp3"):
             self.assertIn(file, tenuti)
 
     def test_manifesto_per_installarla(self):

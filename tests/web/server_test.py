@@ -35,7 +35,7 @@ TIPI = {
     ".html": ("text/html", True), ".css": ("text/css", True),
     ".js": ("text/javascript", True), ".wasm": ("application/wasm", True),
     ".svg": ("image/svg+xml", True), ".webmanifest": ("application/manifest+json", True),
-    ".png": ("image/png", False), ".wav": ("audio/wav", False),
+    ".png": ("image/png", False), ".mp3": ("audio/mpeg", False),
 }
 # nginx sends its own name for JavaScript; browsers take both.
 JAVASCRIPT = {"text/javascript", "application/javascript"}

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web page's cues through Web Audio: each file decoded once, a new cue cutting off the
-one playing, the alert sound for a file that is missing, and a silent game without errors
-where the browser gives no sound."""
+"""The web page's cues through Web Audio: every cue decoded by the browser as long as the
+WAV it was made from, each file decoded once, a new cue cutting off the one playing, the
+first cue heard within 100 ms of the first click, the alert sound for a file that is
+missing, and a silent game without errors where the browser gives no sound."""
 
+import glob
 import os
 import shutil
 import sys
 import unittest
+import wave
 
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -38,6 +41,49 @@ AudioBufferSourceNode.prototype.stop = function (...a) {
   return ferma.apply(this, a);
 };
 """
+
+# The first click's time, and when the audio context's own clock has passed the first cue's
+# start, both on the page's clock: a context that is still suspended or frozen fails.
+CRONOMETRO = """
+window.__primoClic = null;
+window.__primoSuono = null;
+document.addEventListener('click', () => {
+  window.__primoClic ??= performance.now();
+}, true);
+const parti = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...a) {
+  const risultato = parti.apply(this, a);
+  if (window.__primoSuono === null) {
+    const contesto = this.context;
+    const inizio = contesto.currentTime;
+    window.__primoSuono = -1;
+    const guarda = () => {
+      if (contesto.currentTime > inizio) {
+        window.__primoSuono = performance.now();
+      } else {
+        setTimeout(guarda, 1);
+      }
+    };
+    guarda();
+  }
+  return risultato;
+};
+"""
+
+# Each cue as the browser decodes it, by its length in seconds.
+DECODIFICA = """
+const fatto = arguments[arguments.length - 1];
+const contesto = new OfflineAudioContext(1, 1, 44100);
+Promise.all(arguments[0].map((file) => fetch(file)
+  .then((r) => r.arrayBuffer())
+  .then((d) => contesto.decodeAudioData(d))
+  .then((b) => b.duration, (e) => String(e))))
+  .then(fatto);
+"""
+
+SUONI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "files", "sounds")
+AVVISO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sound", "risorse",
+                      "avviso.wav")
 
 SENZA_AUDIO = "delete window.AudioContext; delete window.webkitAudioContext;"
 AUDIO_ROTTO = "window.AudioContext = function () { throw new DOMException('no', 'NotAllowedError'); };"
@@ -73,18 +119,38 @@ class Suoni(unittest.TestCase):
         for n in range(2, 5):
             self.assertLess(partenze.index(f"ferma {n - 1}"),
                             [i for i, e in enumerate(partenze) if e.startswith(f"parte {n} ")][0])
-        # legno.wav once, then one bene file: two decodings for four cues.
+        # legno.mp3 once, then one bene file: two decodings for four cues.
         self.assertEqual(eventi.count("decodifica"), 2)
-        self.assertEqual(server.richieste.count("/suoni/legno.wav"), 1)
+        self.assertEqual(server.richieste.count("/suoni/legno.mp3"), 1)
+
+    def test_ogni_cue_si_decodifica_lungo_quanto_il_suo_wav(self):
+        cue = {f"suoni/{os.path.relpath(w, SUONI)[:-4]}.mp3": w
+               for w in glob.glob(os.path.join(SUONI, "**", "*.wav"), recursive=True)}
+        cue["suoni/avviso.mp3"] = AVVISO
+        driver, _ = self.pagina("")
+        driver.set_script_timeout(30)
+        durate = driver.execute_async_script(DECODIFICA, list(cue))
+        for (file, wav), durata in zip(cue.items(), durate):
+            with self.subTest(file=file), wave.open(wav) as w:
+                # The encoder's padding trimmed, give or take a frame's worth.
+                self.assertAlmostEqual(durata, w.getnframes() / w.getframerate(), delta=0.05)
+
+    def test_primo_cue_parte_entro_100_ms_dal_primo_clic(self):
+        driver, _ = self.pagina(CRONOMETRO)
+        driver.find_element(By.ID, "nuovo").click()
+        WebDriverWait(driver, 10).until(
+            lambda d: d.execute_script("return window.__primoSuono > 0"))
+        clic, suono = driver.execute_script("return [window.__primoClic, window.__primoSuono]")
+        self.assertLess(suono - clic, 100)
 
     def test_file_mancante_suona_l_avviso(self):
         copia = os.path.join(cartella_temporanea("gridolo-suoni-"), "pagina")
         shutil.copytree(CARTELLA, copia)
-        os.remove(os.path.join(copia, "suoni", "legno.wav"))
+        os.remove(os.path.join(copia, "suoni", "legno.mp3"))
         driver, server = self.pagina(SPIA, copia)
         turno(driver)
         self.aspetta(driver, 1)
-        self.assertIn("/suoni/avviso.wav", server.richieste)
+        self.assertIn("/suoni/avviso.mp3", server.richieste)
 
     def test_senza_audio_gioco_muto_e_senza_errori(self):
         for prima in (SENZA_AUDIO, AUDIO_ROTTO):

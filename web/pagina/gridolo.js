@@ -6,7 +6,7 @@
    reaches the page. */
 
 import creaMotore from './motore.js';
-import { suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
+import { apriAlPrimoGesto, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
 
 const $ = (id) => document.getElementById(id);
 const Label1 = Array.from({ length: 9 }, (_, k) => $(`Label1_${k}`));
@@ -209,6 +209,7 @@ function tasti(evento) {
 }
 
 export async function avvia(prepara = () => {}) {
+  apriAlPrimoGesto();
   adatta();
   window.addEventListener('resize', adatta);
   motore = await creaMotore();

@@ -1,10 +1,12 @@
 /* SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo */
 /* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The cues through Web Audio: each file fetched and decoded once, on its first use; a new
-   cue cuts off the one playing. Where the browser gives no sound, the game stays silent
-   and says nothing. */
+   cue cuts off the one playing. The audio context is opened on the child's first gesture,
+   before any cue, since some browsers keep a context opened later suspended or frozen for
+   a second or more and the first cue would be lost. Where the browser gives no sound, the
+   game stays silent and says nothing. */
 
-const avviso = 'suoni/avviso.wav';
+const avviso = 'suoni/avviso.mp3';
 
 let contesto = null;
 let sorgente = null;
@@ -84,6 +86,32 @@ export function suonaFile(file) {
   }
 }
 
-export const suonaLegno = () => suonaFile('suoni/legno.wav');
-export const suonaBene = (v) => suonaFile(`suoni/bene/bene${v}.wav`);
-export const suonaSbaglio = (v) => suonaFile(`suoni/male/sbaglio${v}.wav`);
+const legno = 'suoni/legno.mp3';
+
+/* Opens the audio context on the first pointerdown or keydown anywhere on the page, and
+   decodes the wood sound then, so the first NUOVO is heard whole. A touch allows sound
+   only once the finger lifts, so each gesture resumes the context until it runs. */
+export function apriAlPrimoGesto() {
+  const gesti = ['pointerdown', 'pointerup', 'keydown'];
+  const apri = () => {
+    try {
+      const primo = !contesto;
+      if (!apriContesto()) {
+        return;
+      }
+      if (primo) {
+        decodifica(legno).catch(() => {});
+      }
+      if (contesto.state === 'running') {
+        gesti.forEach((g) => document.removeEventListener(g, apri, true));
+      }
+    } catch (errore) {
+      console.debug('Gridolo: no Web Audio', errore);
+    }
+  };
+  gesti.forEach((g) => document.addEventListener(g, apri, true));
+}
+
+export const suonaLegno = () => suonaFile(legno);
+export const suonaBene = (v) => suonaFile(`suoni/bene/bene${v}.mp3`);
+export const suonaSbaglio = (v) => suonaFile(`suoni/male/sbaglio${v}.mp3`);
