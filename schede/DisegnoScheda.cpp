@@ -3,39 +3,16 @@
 
 #include "schede/DisegnoScheda.h"
 
+#include "disegno/ControlliSchema.h"
 #include "disegno/Twips.h"
-#include "disegno/TabellaControlli.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 #include <ranges>
 
 namespace gridolo {
 
 namespace {
-
-bool eNumero(const Controllo& c) {
-    return std::strcmp(c.nome, "Label1") == 0;
-}
-bool eSegno(const Controllo& c) {
-    return std::strcmp(c.nome, "Label2") == 0;
-}
-bool eLinea(const Controllo& c) {
-    return c.tipo == Tipo::linea;
-}
-bool delloSchema(const Controllo& c) {
-    return eNumero(c) || eSegno(c) || eLinea(c);
-}
-
-const Controllo& trova(const char* nome, int elemento = -1) {
-    const auto& controlli = controlliForm1();
-    const auto trovato = std::ranges::find_if(controlli, [nome, elemento](const Controllo& c) {
-        return std::strcmp(c.nome, nome) == 0 && c.elemento == elemento;
-    });
-    Q_ASSERT(trovato != controlli.end());
-    return *trovato;
-}
 
 QColor coloreTesto(const Controllo& c) {
     return c.colore ? QColor(*c.colore) : QColor(Qt::black);
@@ -55,10 +32,11 @@ void disegnaLinea(QPainter& pittore, const Controllo& c) {
 
 // An empty box of a cover's size where the game lays that cover: at the cell's top-left.
 void disegnaCasella(QPainter& pittore, const char* cella, int elemento, const char* copertura) {
-    const Controllo& c = trova(cella, elemento);
-    pittore.setPen(QPen(coloreTesto(c), twipsPerPixel * 1.5));
+    const Controllo& c = trovaControllo(cella, elemento);
+    pittore.setPen(QPen(coloreTesto(c), twipsPerPixel * pennaCasella));
     pittore.setBrush(Qt::white);
-    pittore.drawRect(QRectF(inTwips(c.posto).topLeft(), inTwips(trova(copertura).posto).size()));
+    pittore.drawRect(
+        QRectF(inTwips(c.posto).topLeft(), inTwips(trovaControllo(copertura).posto).size()));
     pittore.setBrush(Qt::NoBrush);
 }
 
@@ -81,16 +59,6 @@ void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
 }
 
 } // namespace
-
-QRectF areaSchema() {
-    QRectF area;
-    for (const Controllo& c : controlliForm1()) {
-        if (delloSchema(c)) {
-            area |= inTwips(c.posto);
-        }
-    }
-    return area;
-}
 
 void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda) {
     static const QRectF schema = areaSchema();

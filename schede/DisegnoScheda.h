@@ -3,16 +3,12 @@
 
 #pragma once
 
+#include "disegno/ControlliSchema.h"
 #include "schede/Libretto.h"
-
-#include <QRectF>
 
 class QPainter;
 
 namespace gridolo {
-
-// The board's extent on the window in twips: its cells, its signs and the two lines.
-QRectF areaSchema();
 
 // Draws the board as the window shows it, from the window's own control table, scaled to
 // fit `posto` and centred in it. The hidden number is an empty box of the blot's size and

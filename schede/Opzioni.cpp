@@ -3,13 +3,13 @@
 
 #include "schede/Opzioni.h"
 
+#include "schede/RegoleOpzioni.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <array>
 #include <cstring>
-#include <limits>
 
 namespace gridolo {
 
@@ -44,15 +44,9 @@ UscitaSubito errore(const QString& testo) {
     return {usoSbagliato, testo};
 }
 
-// A whole number written in plain digits, without sign, blanks or a decimal point.
-std::optional<std::uint64_t> intero(const QString& testo) {
-    static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,20}$"));
-    bool ok = false;
-    const qulonglong valore = testo.toULongLong(&ok);
-    if (!cifre.match(testo).hasMatch() || !ok) {
-        return std::nullopt;
-    }
-    return valore;
+// The shared rule's words after the option's name.
+UscitaSubito errore(const QString& opzione, const std::string& regola) {
+    return errore(opzione + u' ' + QString::fromStdString(regola));
 }
 
 QString trattini(const QString& nome) {
@@ -134,14 +128,12 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
 
     OpzioniSchede opzioni;
     if (parser.isSet(schede)) {
-        const QString testo = parser.value(schede);
-        const auto n = intero(testo);
-        if (!n || *n < 1 || *n > schedeAlPiu) {
-            return errore(QStringLiteral("--schede vuole un numero intero da 1 a %1, non \"%2\"")
-                              .arg(schedeAlPiu)
-                              .arg(testo));
+        const std::string testo = parser.value(schede).toStdString();
+        const auto n = leggiSchede(testo);
+        if (!n) {
+            return errore(QStringLiteral("--schede"), regolaSchede(testo));
         }
-        opzioni.schede = static_cast<int>(*n);
+        opzioni.schede = *n;
     }
     if (parser.isSet(uscita)) {
         opzioni.uscita = parser.value(uscita);
@@ -150,22 +142,18 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
         }
     }
     if (parser.isSet(formato)) {
-        const QString testo = parser.value(formato);
-        if (testo.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0) {
-            opzioni.formato = QPageSize::A4;
-        } else if (testo.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) == 0) {
-            opzioni.formato = QPageSize::Letter;
-        } else {
-            return errore(QStringLiteral("--formato vuole A4 o Letter, non \"%1\"").arg(testo));
+        const std::string testo = parser.value(formato).toStdString();
+        const auto letto = leggiFormato(testo);
+        if (!letto) {
+            return errore(QStringLiteral("--formato"), regolaFormato(testo));
         }
+        opzioni.formato = *letto == Formato::A4 ? QPageSize::A4 : QPageSize::Letter;
     }
     if (parser.isSet(seme)) {
-        const QString testo = parser.value(seme);
-        opzioni.seme = intero(testo);
+        const std::string testo = parser.value(seme).toStdString();
+        opzioni.seme = leggiSeme(testo);
         if (!opzioni.seme) {
-            return errore(QStringLiteral("--seme vuole un numero intero da 0 a %1, non \"%2\"")
-                              .arg(std::numeric_limits<std::uint64_t>::max())
-                              .arg(testo));
+            return errore(QStringLiteral("--seme"), regolaSeme(testo));
         }
     }
     opzioni.soluzioni = !parser.isSet(senzaSoluzioni);

@@ -12,8 +12,6 @@
 
 namespace gridolo {
 
-inline constexpr int schedeAlPiu = 1000;
-
 // What the teacher asked for on the command line.
 struct OpzioniSchede {
     int schede = 8;

@@ -15,61 +15,38 @@ namespace gridolo {
 
 namespace {
 
-constexpr double marginiMm = 12;
-
-// Page furniture, in twips.
-constexpr double testata = 900; // the name and date line, and its space below
-constexpr double piede = 500;   // the footer line
-constexpr double spazio = 500;  // between boards
-constexpr double titolo = 480;  // a board's "Schema N" and its space below
-constexpr double riga = 340;    // a row of the answer key
-constexpr int colonneSoluzioni = 3;
-
-const QColor grigio(0x60, 0x60, 0x60);
-const QColor chiaro(0xC0, 0xC0, 0xC0);
-
-int righeSoluzioni(const QSizeF& area) {
-    return std::max(1, static_cast<int>((area.height() - testata - riga - piede) / riga));
-}
-
-int perPaginaSoluzioni(const QSizeF& area) {
-    return colonneSoluzioni * righeSoluzioni(area);
-}
-
-int pagineDi(int quante, int perPagina) {
-    return (quante + perPagina - 1) / perPagina;
-}
+const QColor colChiaro(chiaro);
 
 QSizeF areaInTwips(const QPagedPaintDevice& foglio) {
     return foglio.pageLayout().paintRect(QPageLayout::Point).size() * twipsPerPunto;
 }
 
-QFont testo(double punti, bool grassetto = false, bool corsivo = false) {
-    return inTwips(carattereDelGioco(punti, grassetto, corsivo), punti);
+QString parole(const char* testo) {
+    return QString::fromUtf8(testo);
 }
 
 void scrivi(QPainter& pittore, const QRectF& dove, int allineamento, const QString& cosa,
-            const QFont& carattere, const QColor& colore = Qt::black) {
-    pittore.setFont(carattere);
-    pittore.setPen(colore);
+            const Scrittura& scrittura) {
+    pittore.setFont(inTwips(
+        carattereDelGioco(scrittura.punti, scrittura.grassetto, scrittura.corsivo),
+        scrittura.punti));
+    pittore.setPen(QColor(scrittura.colore));
     pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
 }
 
 void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine, std::uint64_t seme) {
     scrivi(pittore, QRectF(0, area.height() - piede, area.width(), piede),
            Qt::AlignHCenter | Qt::AlignBottom,
-           QStringLiteral("Pagina %1 di %2 · seme %3").arg(pagina).arg(pagine).arg(seme), testo(9),
-           grigio);
+           parole(testoPiede).arg(pagina).arg(pagine).arg(seme), scritturaPiede);
 }
 
 void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
     scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
-           QStringLiteral("Nome: ______________________________    Data: ______________"),
-           testo(13));
+           parole(testoNomeData), scritturaNomeData);
     const double larghezza = (area.width() - spazio) / 2;
     const double altezza = (area.height() - testata - piede - spazio) / 2;
     // Thin lines between the four boards, to tell them apart at a glance.
-    pittore.setPen(QPen(chiaro, twipsPerPixel, Qt::DashLine));
+    pittore.setPen(QPen(colChiaro, twipsPerPixel, Qt::DashLine));
     pittore.drawLine(QPointF(area.width() / 2, testata),
                      QPointF(area.width() / 2, area.height() - piede - spazio / 2));
     pittore.drawLine(QPointF(0, testata + altezza + spazio / 2),
@@ -81,7 +58,7 @@ void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& librett
         const QRectF posto((i % 2) * (larghezza + spazio), testata + (i / 2) * (altezza + spazio),
                            larghezza, altezza);
         scrivi(pittore, posto, Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Schema %1").arg(prima + i + 1), testo(14, true));
+               parole(testoSchema).arg(prima + i + 1), scritturaTitoloScheda);
         // As wide as the place allows, right under its title.
         const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
         const double alto =
@@ -102,42 +79,45 @@ Campi campi(const QRectF& riga) {
         return QRectF(riga.x() + riga.width() * da, riga.y(), riga.width() * (a - da),
                       riga.height());
     };
-    return {riga, campo(0.4, 0.62), campo(0.62, 0.82)};
+    return {riga, campo(numeroDa, numeroA), campo(numeroA, segnoA)};
 }
 
 void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
     scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
-           QStringLiteral("Soluzioni"), testo(18, true));
-    const int righe = righeSoluzioni(area);
+           parole(testoSoluzioni), scritturaTitoloSoluzioni);
+    const int righe = righeSoluzioni(area.height());
     const double larghezza = area.width() / colonneSoluzioni;
     const int sinistra = Qt::AlignLeft | Qt::AlignVCenter;
     const int destra = Qt::AlignRight | Qt::AlignVCenter;
-    const int quante = std::min<int>(perPaginaSoluzioni(area), libretto.schede.size() - prima);
+    const int quante =
+        std::min<int>(perPaginaSoluzioni(area.height()), libretto.schede.size() - prima);
     for (int colonna = 0; colonna * righe < quante; ++colonna) {
         const double x = colonna * larghezza;
         const Campi intestazione = campi(QRectF(x, testata, larghezza, riga));
-        const QFont piccolo = testo(9, false, true);
-        scrivi(pittore, intestazione.nome, sinistra, QStringLiteral("Schema"), piccolo, grigio);
-        scrivi(pittore, intestazione.numero, destra, QStringLiteral("numero"), piccolo, grigio);
-        scrivi(pittore, intestazione.segno, destra, QStringLiteral("segno"), piccolo, grigio);
+        scrivi(pittore, intestazione.nome, sinistra, parole(testoColonnaSchema),
+               scritturaIntestazione);
+        scrivi(pittore, intestazione.numero, destra, parole(testoColonnaNumero),
+               scritturaIntestazione);
+        scrivi(pittore, intestazione.segno, destra, parole(testoColonnaSegno),
+               scritturaIntestazione);
         for (int r = 0; r < righe && colonna * righe + r < quante; ++r) {
             const int indice = prima + colonna * righe + r;
             const Scheda& scheda = libretto.schede[indice];
             const QRectF dove(x, testata + riga * (r + 1), larghezza, riga);
             // Every other row shaded, so the eye keeps to its row across.
             if (r % 2 == 0) {
-                pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(0xF0, 0xF0, 0xF0));
+                pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(ombreggiato));
             }
             const Campi voce = campi(dove);
-            scrivi(pittore, voce.nome, sinistra, QStringLiteral("Schema %1").arg(indice + 1),
-                   testo(11));
+            scrivi(pittore, voce.nome, sinistra, parole(testoSchema).arg(indice + 1),
+                   scritturaVoce);
             scrivi(pittore, voce.numero, destra,
                    QString::number(numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
-                   testo(12, true));
+                   scritturaNumero);
             scrivi(
                 pittore, voce.segno, destra,
                 QString::fromStdString(segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
-                testo(16, true), QColor(0xC0, 0x00, 0x00));
+                scritturaSegno);
         }
     }
 }
@@ -151,9 +131,8 @@ QPageLayout paginaLibretto(const QPageSize& carta) {
 }
 
 int pagineLibretto(const Libretto& libretto, const QSizeF& area) {
-    const int schede = static_cast<int>(libretto.schede.size());
-    return pagineDi(schede, schedeAPagina) +
-           (libretto.soluzioni ? pagineDi(schede, perPaginaSoluzioni(area)) : 0);
+    return pagineLibretto(static_cast<int>(libretto.schede.size()), libretto.soluzioni,
+                          area.height());
 }
 
 void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto) {
@@ -180,7 +159,7 @@ void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Librett
         paginaSchede(pittore, area, libretto, prima);
     }
     if (libretto.soluzioni) {
-        for (int prima = 0; prima < schede; prima += perPaginaSoluzioni(area)) {
+        for (int prima = 0; prima < schede; prima += perPaginaSoluzioni(area.height())) {
             if (!nuovaPagina()) {
                 return;
             }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "schede/FoglioLibretto.h"
 #include "schede/Libretto.h"
 
 #include <QPageLayout>
@@ -12,8 +13,6 @@ class QPainter;
 class QPagedPaintDevice;
 
 namespace gridolo {
-
-inline constexpr int schedeAPagina = 4;
 
 // A booklet's page on paper of that size: upright, with margins any printer can reach.
 QPageLayout paginaLibretto(const QPageSize& carta);

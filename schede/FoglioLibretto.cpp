@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "schede/FoglioLibretto.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gridolo {
+
+namespace {
+
+constexpr double twipsAlMm = 1440 / 25.4;
+
+constexpr std::array<Carta, 2> tutte{{
+    {Formato::A4, "A4", 210, 297},
+    {Formato::Letter, "Letter", 215.9, 279.4},
+}};
+
+int pagineDi(int quante, int perPagina) {
+    return (quante + perPagina - 1) / perPagina;
+}
+
+} // namespace
+
+std::span<const Carta> carte() {
+    return tutte;
+}
+
+const Carta& carta(Formato formato) {
+    return *std::ranges::find(tutte, formato, &Carta::formato);
+}
+
+double altezzaArea(const Carta& c) {
+    return (c.altezzaMm - 2 * marginiMm) * twipsAlMm;
+}
+
+double larghezzaArea(const Carta& c) {
+    return (c.larghezzaMm - 2 * marginiMm) * twipsAlMm;
+}
+
+int righeSoluzioni(double altezza) {
+    return std::max(1, static_cast<int>((altezza - testata - riga - piede) / riga));
+}
+
+int perPaginaSoluzioni(double altezza) {
+    return colonneSoluzioni * righeSoluzioni(altezza);
+}
+
+int pagineLibretto(int schede, bool soluzioni, double altezza) {
+    return pagineDi(schede, schedeAPagina) +
+           (soluzioni ? pagineDi(schede, perPaginaSoluzioni(altezza)) : 0);
+}
+
+} // namespace gridolo
