@@ -28,7 +28,9 @@ std::span<const Carta> carte() {
 }
 
 const Carta& carta(Formato formato) {
-    return *std::ranges::find(tutte, formato, &Carta::formato);
+    // Plain algorithms: the WebAssembly build's library has few of the ranges ones.
+    return *std::find_if(tutte.begin(), tutte.end(),
+                         [formato](const Carta& c) { return c.formato == formato; });
 }
 
 double altezzaArea(const Carta& c) {

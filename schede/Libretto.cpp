@@ -9,13 +9,4 @@ QString titoloLibretto(const Libretto& libretto) {
     return QStringLiteral("Schede di Gridolo, seme %1").arg(libretto.seme);
 }
 
-std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte) {
-    std::vector<Scheda> schede(static_cast<std::size_t>(quante));
-    for (Scheda& scheda : schede) {
-        generaSchema(scheda.schema, fonte);
-        scheda.nascosti = pescaNascosti(fonte);
-    }
-    return schede;
-}
-
 } // namespace gridolo

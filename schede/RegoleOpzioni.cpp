@@ -13,7 +13,8 @@ namespace gridolo {
 namespace {
 
 std::optional<std::uint64_t> intero(std::string_view testo) {
-    const bool soloCifre = !testo.empty() && std::ranges::all_of(testo, [](char c) {
+    // Plain algorithms: the WebAssembly build's library has few of the ranges ones.
+    const bool soloCifre = !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) {
         return c >= '0' && c <= '9';
     });
     std::uint64_t valore = 0;
@@ -28,7 +29,7 @@ std::optional<std::uint64_t> intero(std::string_view testo) {
 }
 
 bool uguali(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
         return std::tolower(x) == std::tolower(y);
     });
 }

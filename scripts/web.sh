@@ -84,6 +84,7 @@ pagina="$lavoro/pagina"
 mkdir -p "$pagina/suoni"
 cp web/pagina/{gridolo.css,gridolo.js,suoni.js,avvio.js} "$motore"/motore.{js,wasm} "$pagina/"
 [[ $prova == ON ]] && cp web/pagina/prova.js "$pagina/"
+cp web/pagina/{schede.css,schede.js} "$motore"/libretto.{js,wasm} "$pagina/"
 cp assets/{nuovo,invio,macchia,stoffa,icona}.svg "$pagina/"
 for lato in 192 512; do
   rsvg-convert -w "$lato" -h "$lato" assets/icona.svg -o "$pagina/icona-$lato.png"

@@ -3,10 +3,13 @@
 
 // Writes what the web page takes from the window's control table: the controls' elements
 // into the page's template, their places, sizes, colours and fonts as a style sheet, and
-// the web app manifest. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
+// the web app manifest; and the booklet's page from the template schede.html beside
+// TEMPLATE. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
 #include "disegno/NomiAccessibili.h"
 #include "disegno/OrdineLettura.h"
 #include "disegno/TabellaControlli.h"
+#include "web/pianta/Comuni.h"
+#include "web/pianta/PiantaSchede.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +23,6 @@ namespace {
 
 QString px(double twips) {
     return QString::number(twips / twipsPerPixel, 'g', 6) + QStringLiteral("px");
-}
-
-QString colore(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
-QString html(const QString& testo) {
-    return testo.toHtmlEscaped();
 }
 
 QString nomeFile(const char* risorsa) {
@@ -256,14 +251,6 @@ QString manifesto() {
         .arg(QString::fromUtf8(form.titolo), colore(form.sfondo));
 }
 
-bool scrivi(const QString& percorso, const QString& testo) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    return f.write(testo.toUtf8()) >= 0 && f.flush();
-}
-
 } // namespace
 } // namespace gridolo
 
@@ -273,12 +260,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    QFile modello(QString::fromLocal8Bit(argv[1]));
-    if (!modello.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+    const QString percorso = QString::fromLocal8Bit(argv[1]);
+    auto letta = leggi(percorso);
+    const QString schede = QFileInfo(percorso).dir().filePath(QStringLiteral("schede.html"));
+    const auto modelloSchede = leggi(schede);
+    if (!letta || !modelloSchede) {
+        std::fprintf(stderr, "%s: cannot read %s or %s\n", argv[0], argv[1], qPrintable(schede));
         return 1;
     }
-    QString pagina = QString::fromUtf8(modello.readAll());
+    QString& pagina = *letta;
     const QString segnaposto = QStringLiteral("      <!-- controlli -->\n");
     if (!pagina.contains(segnaposto)) {
         std::fprintf(stderr, "%s: %s has no controls placeholder\n", argv[0], argv[1]);
@@ -300,7 +290,8 @@ int main(int argc, char** argv) {
     const QDir uscita(QString::fromLocal8Bit(argv[2]));
     if (!scrivi(uscita.filePath(QStringLiteral("index.html")), pagina) ||
         !scrivi(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
-        !scrivi(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto())) {
+        !scrivi(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto()) ||
+        !scriviPiantaSchede(*modelloSchede, uscita)) {
         std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
         return 1;
     }

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/pianta/PiantaSchede.h"
+
+#include "disegno/ControlliSchema.h"
+#include "disegno/TabellaControlli.h"
+#include "disegno/Twips.h"
+#include "schede/FoglioLibretto.h"
+#include "schede/RegoleOpzioni.h"
+#include "web/pianta/Comuni.h"
+
+#include <QStringList>
+#include <ranges>
+
+namespace gridolo {
+namespace {
+
+QString numero(double valore) {
+    return QString::number(valore, 'g', 6);
+}
+
+QString pt(double twips) {
+    return numero(twips / twipsPerPunto) + QStringLiteral("pt");
+}
+
+QString mm(double valore) {
+    return numero(valore) + QStringLiteral("mm");
+}
+
+// Places on the board as shares of its extent, and lengths as shares of its width in
+// container units, so the board keeps its proportions at whatever size the page gives it.
+struct Scala {
+    QRectF area = areaSchema();
+
+    QString x(double twips) const { return numero((twips - area.left()) / area.width() * 100) + u'%'; }
+    QString y(double twips) const { return numero((twips - area.top()) / area.height() * 100) + u'%'; }
+    QString l(double twips) const { return numero(twips / area.width() * 100) + u'%'; }
+    QString a(double twips) const { return numero(twips / area.height() * 100) + u'%'; }
+    QString cqw(double twips) const {
+        return numero(twips / area.width() * 100) + QStringLiteral("cqw");
+    }
+    QString riquadro(const QRectF& r) const {
+        return QStringLiteral("left: %1; top: %2; width: %3; height: %4;")
+            .arg(x(r.left()), y(r.top()), l(r.width()), a(r.height()));
+    }
+};
+
+QString classe(const Controllo& c) {
+    return QStringLiteral("c-") + nomeControllo(c.nome, c.elemento);
+}
+
+QString coloreTesto(const Controllo& c) {
+    return colore(c.colore.value_or(0x000000));
+}
+
+QString allinea(Qt::Alignment a) {
+    const QString orizzontale = a & Qt::AlignRight     ? QStringLiteral("flex-end")
+                                : a & Qt::AlignHCenter ? QStringLiteral("center")
+                                                       : QStringLiteral("flex-start");
+    const QString verticale = a & Qt::AlignBottom    ? QStringLiteral("flex-end")
+                              : a & Qt::AlignVCenter ? QStringLiteral("center")
+                                                     : QStringLiteral("flex-start");
+    return QStringLiteral("justify-content: %1; align-items: %2;").arg(orizzontale, verticale);
+}
+
+QString stileControllo(const Controllo& c, const Scala& s) {
+    QString r = QStringLiteral(".%1 { %2").arg(classe(c), s.riquadro(inTwips(c.posto)));
+    if (c.sfondo == Sfondo::proprio) {
+        r += QStringLiteral(" background-color: %1;").arg(colore(c.coloreSfondo));
+    }
+    if (!eLinea(c)) {
+        // A self-sizing label shrinks to its text from its top-left corner.
+        r += QStringLiteral(" color: %1; font-size: %2; %3")
+                 .arg(coloreTesto(c), s.cqw(c.punti * twipsPerPunto),
+                      allinea(c.siAdatta ? Qt::AlignLeft | Qt::AlignTop : c.allineamento));
+        r += c.grassetto ? QStringLiteral(" font-weight: bold;") : QString();
+    }
+    return r + QStringLiteral(" }\n");
+}
+
+// An empty box of a cover's size where the game lays that cover, at the cell's top-left;
+// its pen straddles the box's edge, as the PDF's does.
+QString stileCasella(const char* cella, int celle, const char* copertura, const Scala& s) {
+    const QString tipo = QString::fromLatin1(copertura);
+    const double penna = pennaCasella * twipsPerPixel;
+    const QRectF coperta = inTwips(trovaControllo(copertura).posto);
+    QString r = QStringLiteral(".casella-%1 { width: %2; height: %3; border: %4 solid %5; }\n")
+                    .arg(tipo, s.l(coperta.width() + penna), s.a(coperta.height() + penna),
+                         s.cqw(penna), coloreTesto(trovaControllo(cella, 0)));
+    for (int k = 0; k < celle; ++k) {
+        const QPointF angolo = inTwips(trovaControllo(cella, k).posto).topLeft();
+        r += QStringLiteral(".casella-%1.su-%2 { left: %3; top: %4; }\n")
+                 .arg(tipo)
+                 .arg(k)
+                 .arg(s.x(angolo.x() - penna / 2), s.y(angolo.y() - penna / 2));
+    }
+    return r;
+}
+
+QString stileScrittura(const char* classe, const Scrittura& t) {
+    return QStringLiteral("#libretto .%1 { font-size: %2pt; font-weight: %3; font-style: %4; "
+                          "color: %5; }\n")
+        .arg(QString::fromLatin1(classe), numero(t.punti),
+             t.grassetto ? QStringLiteral("bold") : QStringLiteral("normal"),
+             t.corsivo ? QStringLiteral("italic") : QStringLiteral("normal"), colore(t.colore));
+}
+
+QString fogliDiStile() {
+    const Scala s;
+    const DescrizioneForm& form = descrizioneForm1();
+    QString css = QStringLiteral(
+        "/* Written by gridolo_pianta from the window's control table and the booklet's page. "
+        "*/\n");
+    for (const Carta& c : carte()) {
+        const QString nome = QString::fromLatin1(c.nome);
+        // On screen the paper's width with its margins; on paper the page box is the paper.
+        css += QStringLiteral("@page carta-%1 { size: %2 %3; margin: %4; }\n"
+                              "#libretto.carta-%1 .foglio { page: carta-%1; }\n"
+                              "@media screen { #libretto.carta-%1 .foglio { width: %2; } }\n"
+                              "#libretto.carta-%1 .pagina { width: %5; height: %6; }\n")
+                   .arg(nome, mm(c.larghezzaMm), mm(c.altezzaMm), mm(marginiMm),
+                        pt(larghezzaArea(c)), pt(altezzaArea(c)));
+    }
+    css += QStringLiteral("#libretto { font-family: \"%1\", \"%2\", sans-serif; --margini: %3; "
+                          "--testata: %4; --piede: %5; --spazio: %6; --titolo: %7; --riga: %8; "
+                          "--numero-da: %9; ")
+               .arg(QString::fromLatin1(form.carattere), QString::fromLatin1(form.sostituto),
+                    mm(marginiMm), pt(testata), pt(piede), pt(spazio), pt(titolo), pt(riga),
+                    numero(numeroDa * 100) + u'%');
+    css += QStringLiteral("--numero-a: %1; --segno-a: %2; --colonne: %3; --divisorio: %4; "
+                          "--penna: %5; --ombreggiato: %6; }\n")
+               .arg(numero(numeroA * 100) + u'%', numero(segnoA * 100) + u'%')
+               .arg(colonneSoluzioni)
+               .arg(colore(chiaro), pt(twipsPerPixel), colore(ombreggiato));
+    css += stileScrittura("nome-data", scritturaNomeData) +
+           stileScrittura("titolo-scheda", scritturaTitoloScheda) +
+           stileScrittura("piede", scritturaPiede) +
+           stileScrittura("titolo-soluzioni", scritturaTitoloSoluzioni) +
+           stileScrittura("intestazione", scritturaIntestazione) +
+           stileScrittura("voce-nome", scritturaVoce) +
+           stileScrittura("voce-numero", scritturaNumero) +
+           stileScrittura("voce-segno", scritturaSegno);
+    for (int k = 1; k < colonneSoluzioni; ++k) {
+        css += QStringLiteral(".colonna.k%1 { left: %2%; }\n")
+                   .arg(k)
+                   .arg(numero(100.0 * k / colonneSoluzioni));
+    }
+    css += QStringLiteral(".scheda { aspect-ratio: %1 / %2; }\n")
+               .arg(numero(s.area.width()), numero(s.area.height()));
+    for (const Controllo& c : controlliForm1() | std::views::reverse) {
+        if (delloSchema(c)) {
+            css += stileControllo(c, s);
+        }
+    }
+    css += stileCasella("Label1", 9, "macchia", s) + stileCasella("Label2", 6, "stoffa", s);
+    return css;
+}
+
+// The board's elements from the bottom of the drawing order up, then the two boxes, which
+// lie above every cell.
+QString elementiScheda() {
+    QString h;
+    for (const Controllo& c : controlliForm1() | std::views::reverse) {
+        if (eNumero(c)) {
+            h += QStringLiteral("<div class=\"%1\" data-numero=\"%2\"></div>")
+                     .arg(classe(c))
+                     .arg(c.elemento);
+        } else if (eSegno(c)) {
+            h += QStringLiteral("<div class=\"%1\" data-segno=\"%2\"></div>")
+                     .arg(classe(c))
+                     .arg(c.elemento);
+        } else if (eLinea(c)) {
+            h += QStringLiteral("<div class=\"%1\"></div>").arg(classe(c));
+        }
+    }
+    return h + QStringLiteral("<div class=\"casella casella-macchia\"></div>"
+                              "<div class=\"casella casella-stoffa\"></div>");
+}
+
+QString opzioniCarta() {
+    QString h;
+    for (const Carta& c : carte()) {
+        h += QStringLiteral("<option value=\"%1\">%1</option>").arg(html(QString::fromLatin1(c.nome)));
+    }
+    return h;
+}
+
+QString pagina(QString modello) {
+    const auto parole = [](const char* testo) { return html(QString::fromUtf8(testo)); };
+    modello.replace(QStringLiteral("@SCHEDE_AL_PIU@"), QString::number(schedeAlPiu));
+    modello.replace(QStringLiteral("@CARTE@"), opzioniCarta());
+    modello.replace(QStringLiteral("@SCHEDA@"), elementiScheda());
+    modello.replace(QStringLiteral("@NOME_DATA@"), parole(testoNomeData));
+    modello.replace(QStringLiteral("@SCHEMA@"), parole(testoSchema));
+    modello.replace(QStringLiteral("@PIEDE@"), parole(testoPiede));
+    modello.replace(QStringLiteral("@SOLUZIONI@"), parole(testoSoluzioni));
+    modello.replace(QStringLiteral("@COLONNA_SCHEMA@"), parole(testoColonnaSchema));
+    modello.replace(QStringLiteral("@COLONNA_NUMERO@"), parole(testoColonnaNumero));
+    modello.replace(QStringLiteral("@COLONNA_SEGNO@"), parole(testoColonnaSegno));
+    return modello;
+}
+
+} // namespace
+
+bool scriviPiantaSchede(const QString& modello, const QDir& uscita) {
+    return scrivi(uscita.filePath(QStringLiteral("schede.html")), pagina(modello)) &&
+           scrivi(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile());
+}
+
+} // namespace gridolo
