@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
     if (!scrivi(uscita.filePath(QStringLiteral("index.html")), pagina) ||
         !scrivi(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
         !scrivi(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto()) ||
-        !scriviPiantaSchede(*modelloSchede, uscita)) {
+        !scriviPiantaSchede(*modelloSchede, pagina, uscita)) {
         std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "schede/RegoleOpzioni.h"
 #include "web/pianta/Comuni.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <ranges>
 
@@ -203,8 +204,16 @@ QString pagina(QString modello) {
 
 } // namespace
 
-bool scriviPiantaSchede(const QString& modello, const QDir& uscita) {
-    return scrivi(uscita.filePath(QStringLiteral("schede.html")), pagina(modello)) &&
+bool scriviPiantaSchede(const QString& modello, const QString& paginaGioco, const QDir& uscita) {
+    static const QRegularExpression politica(
+        QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"([^\"]*)\">"));
+    const auto trovata = politica.match(paginaGioco);
+    if (!trovata.hasMatch()) {
+        return false;
+    }
+    QString schede = pagina(modello);
+    schede.replace(QStringLiteral("@CSP@"), trovata.captured(1));
+    return scrivi(uscita.filePath(QStringLiteral("schede.html")), schede) &&
            scrivi(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile());
 }
 
