@@ -16,8 +16,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRIDOLO_SITO})
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/NoteCompilatore.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/NoteCompilatore.cmake
+                             ${CMAKE_CURRENT_SOURCE_DIR}/ModiCartelle.cmake)
 set(CPACK_GRIDOLO_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/DopoPacchetto.cmake)
+set(CPACK_GRIDOLO_PYTHON ${Python3_EXECUTABLE})
+set(CPACK_GRIDOLO_MODI_ARCHIVIO ${CMAKE_CURRENT_SOURCE_DIR}/modi_archivio.py)
 
 # The linked libraries come from dpkg-shlibdeps; named here is what it cannot see: the
 # font the window substitutes, the plugin packages Qt loads at run time (SVG pictures)

@@ -10,6 +10,8 @@ command -v npm >/dev/null || scripts/install-deps.sh npm
 # The page's test tools, at the versions of their lock file.
 npm ci --prefix tests/web/strumenti --no-audit --no-fund --loglevel=error >/dev/null
 scripts/fuzz.sh 60
+# The package and the web page built twice, apart, give the same bytes.
+scripts/riproducibile.sh
 
 source scripts/test-services.sh
 trap stop_services EXIT

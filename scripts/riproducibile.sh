@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package and the web page twice from the last commit, in two folders at
+# different depths, one after the other, with different umask, time zone and locale, and
+# checks that both builds give the same bytes; diffoscope shows where they do not.
+# SOURCE_DATE_EPOCH is honoured, and is the last commit's date when unset.
+# usage: scripts/riproducibile.sh [pacchetto] [pagina]   (both when none is named)
+set -euo pipefail
+radice=$(cd "$(dirname "$0")/.." && pwd)
+cd "$radice"
+parti=("$@")
+[[ ${#parti[@]} -gt 0 ]] || parti=(pacchetto pagina)
+for parte in "${parti[@]}"; do
+  [[ $parte == pacchetto || $parte == pagina ]] || { echo "usage: $0 [pacchetto] [pagina]" >&2; exit 2; }
+done
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+lavoro=$(mktemp -d)
+trap 'rm -rf "$lavoro"' EXIT
+voluto() { [[ " ${parti[*]} " == *" $1 "* ]]; }
+
+# One build, in the environment given: the commit's files unpacked under $1, the package
+# (built with the release options only) put in $1/deb and the page in $1/pagina.
+costruisci() {
+  local dove=$1; shift
+  mkdir -p "$dove"
+  git archive --format=tar --prefix=sorgenti/ HEAD >"$dove/sorgenti.tar"
+  env -C "$dove" "$@" PARTI="${parti[*]}" bash -c '
+    set -euo pipefail
+    umask "$MASCHERA"
+    tar -xf sorgenti.tar
+    cd sorgenti
+    passo() { "$@" >>../build.log 2>&1 || { cat ../build.log; exit 1; }; }
+    passo cmake --preset default -DGRIDOLO_BUILD_TESTS=OFF -DGRIDOLO_BUILD_BENCH=OFF
+    passo cmake --build --preset default --parallel "$(nproc)"
+    if [[ " $PARTI " == *" pacchetto "* ]]; then
+      passo cpack --config build/default/CPackConfig.cmake -G DEB -B ../cpack
+      mkdir ../deb
+      mv ../cpack/*.deb ../deb/
+    fi
+    if [[ " $PARTI " == *" pagina "* ]]; then
+      GRIDOLO_PIANTA=$PWD/build/default/bin/gridolo_pianta passo scripts/web.sh --build ../pagina
+    fi'
+}
+
+costruisci "$lavoro/a" MASCHERA=022 TZ=UTC LC_ALL=C LANG=C
+costruisci "$lavoro/b/più/in/fondo" MASCHERA=077 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
+  LANG=it_IT.UTF-8
+
+# Names, kinds, modes, dates and contents of everything under a folder (of a package, only
+# the bytes count: where the build left the file does not).
+impronta() {
+  (cd "$1" && { [[ $2 == contenuto ]] || find . -printf '%p %y %m %T@\n' | LC_ALL=C sort; } &&
+    find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
+}
+diversi=0
+confronta() {
+  local nome=$1 a=$2 b=$3 parte=$4
+  if [[ $(impronta "$a" "$parte") == "$(impronta "$b" "$parte")" ]]; then
+    echo "$nome: the two builds are the same"
+    return
+  fi
+  echo "$nome: the two builds differ" >&2
+  diff <(impronta "$a" "$parte") <(impronta "$b" "$parte") >&2 || true
+  if command -v diffoscope >/dev/null; then
+    diffoscope --exclude-directory-metadata=no "$a" "$b" >&2 || true
+  fi
+  diversi=1
+}
+voluto pacchetto && confronta "Debian package" "$lavoro/a/deb" "$lavoro/b/più/in/fondo/deb" contenuto
+voluto pagina && confronta "web page" "$lavoro/a/pagina" "$lavoro/b/più/in/fondo/pagina" tutto
+exit $diversi
