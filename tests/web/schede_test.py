@@ -193,6 +193,16 @@ class Schede(unittest.TestCase):
         self.apri("?n=5&seme=42&formato=Letter&soluzioni=0")
         self.assertEqual(self.js("return document.querySelector('.scheda').textContent"), primo)
 
+    def test_stampa_quel_che_chiede_il_modulo(self):
+        self.apri("?n=4&seme=5")
+        self.js("window.stampe = 0; window.print = () => { window.stampe += 1; };")
+        for schede, fogli, stampe in (("4", 2, 1), ("8", 3, 2), ("0", 0, 2)):
+            with self.subTest(schede=schede):
+                self.scrivi("n", schede)
+                self.campo("stampa").click()
+                self.assertEqual(self.fogli(), fogli)
+                self.assertEqual(self.js("return window.stampe"), stampe)
+
     def test_campi_sbagliati(self):
         casi = [("n", "--schede", t) for t in ("0", "1001", "dodici", "", "3.0", "+4", " 5")] + \
                [("seme", "--seme", t) for t in ("-1", "18446744073709551616", "sette", "7 ")]

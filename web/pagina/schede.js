@@ -15,8 +15,8 @@ const modelli = Object.fromEntries(
 );
 /* In the module's order of fields: boards, seed, paper. */
 const campi = [campoSchede, campoSeme, campoFormato];
-const SCHEDE_A_PAGINA = 4;
-const COLONNE = 3;
+const SCHEDE_A_PAGINA = Number(libretto.dataset.schedeAPagina);
+const COLONNE = Number(libretto.dataset.colonne);
 const codificatore = new TextEncoder();
 
 let motore = null;

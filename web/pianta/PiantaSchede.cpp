@@ -190,6 +190,8 @@ QString opzioniCarta() {
 QString pagina(QString modello) {
     const auto parole = [](const char* testo) { return html(QString::fromUtf8(testo)); };
     modello.replace(QStringLiteral("@SCHEDE_AL_PIU@"), QString::number(schedeAlPiu));
+    modello.replace(QStringLiteral("@SCHEDE_A_PAGINA@"), QString::number(schedeAPagina));
+    modello.replace(QStringLiteral("@COLONNE@"), QString::number(colonneSoluzioni));
     modello.replace(QStringLiteral("@CARTE@"), opzioniCarta());
     modello.replace(QStringLiteral("@SCHEDA@"), elementiScheda());
     modello.replace(QStringLiteral("@NOME_DATA@"), parole(testoNomeData));
