@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Serves a built page folder on 127.0.0.1:PORT through Debian's nginx or Apache with the
-# rules the build wrote into it, in the foreground, from a scratch folder of its own: the
-# machine's own sites and settings are neither used nor changed. Ctrl+C (or SIGTERM) stops
-# the server and removes the scratch folder.
-# usage: scripts/servi-pagina.sh nginx|apache [PORT PAGE_FOLDER]
+# Serves a built page folder on 127.0.0.1:PORT through Debian's nginx or Apache, in the
+# foreground, from a scratch folder of its own: the machine's own sites and settings are
+# neither used nor changed. nginx and apache go through the shipped site files of
+# web/servire (their folder and port changed to these), which take the rules the build
+# wrote into the page's folder; apache-condiviso reads the folder's .htaccess as a shared
+# host does, with no more than AllowOverride FileInfo. Ctrl+C (or SIGTERM) stops the
+# server and removes the scratch folder.
+# usage: scripts/servi-pagina.sh nginx|apache|apache-condiviso [PORT PAGE_FOLDER]
 # With the server alone it only checks that the server is installed.
 set -euo pipefail
-[[ $# -eq 1 || $# -eq 3 ]] || { echo "usage: $0 nginx|apache [PORT PAGE_FOLDER]" >&2; exit 2; }
+uso="usage: $0 nginx|apache|apache-condiviso [PORT PAGE_FOLDER]"
+[[ $# -eq 1 || $# -eq 3 ]] || { echo "$uso" >&2; exit 2; }
 server=$1
+servire=$(cd "$(dirname "$0")/../web/servire" && pwd)
 export PATH="$PATH:/usr/sbin:/sbin"
 
 case "$server" in
-  nginx) programma=nginx pacchetto=nginx regole=.nginx.conf ;;
-  apache) programma=apache2 pacchetto=apache2 regole=.htaccess ;;
-  *) echo "$0: no such server: $server (nginx or apache)" >&2; exit 2 ;;
+  nginx) programma=nginx regole=.nginx.conf ;;
+  apache|apache-condiviso) programma=apache2 regole=.htaccess ;;
+  *) echo "$uso" >&2; exit 2 ;;
 esac
-command -v "$programma" >/dev/null ||
-  { echo "$server is not installed: install it with \"sudo apt install $pacchetto\"" >&2; exit 1; }
+command -v "$programma" >/dev/null || {
+  echo "${server%-*} is not installed: install it with \"sudo apt install $programma\"" >&2
+  exit 1
+}
 [[ $# -eq 3 ]] || exit 0
 porta=$2 pagina=$(realpath -- "$3")
 [[ -f "$pagina/$regole" ]] ||
@@ -34,7 +41,15 @@ trap ferma EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The shipped site file with this folder and port in place of the ones a school sets.
+sito() {
+  sed -e "s|/var/www/gridolo|$pagina|g" -e "$2" "$servire/$1" >"$lavoro/sito.conf"
+  grep -q "$porta" "$lavoro/sito.conf" ||
+    { echo "$servire/$1: no port to set" >&2; exit 1; }
+}
+
 if [[ $server == nginx ]]; then
+  sito nginx.conf "s|listen 80;|listen 127.0.0.1:$porta;|"
   cat >"$lavoro/nginx.conf" <<FINE
 daemon off;
 worker_processes 1;
@@ -50,16 +65,11 @@ http {
     fastcgi_temp_path $lavoro/fastcgi;
     uwsgi_temp_path $lavoro/uwsgi;
     scgi_temp_path $lavoro/scgi;
-    server {
-        listen 127.0.0.1:$porta;
-        root $pagina;
-        include $pagina/.nginx.conf;
-    }
+    include $lavoro/sito.conf;
 }
 FINE
   nginx -c "$lavoro/nginx.conf" -p "$lavoro" -e stderr &
 else
-  moduli=/usr/lib/apache2/modules
   {
     echo "ServerRoot $lavoro"
     echo "ServerName 127.0.0.1"
@@ -72,20 +82,24 @@ else
     # Started as root, its workers take Debian's web server user.
     [[ $(id -u) -ne 0 ]] || echo "User www-data"$'\n'"Group www-data"
     for modulo in mpm_event authz_core dir mime headers alias filter deflate brotli; do
-      echo "LoadModule ${modulo}_module $moduli/mod_$modulo.so"
+      echo "LoadModule ${modulo}_module /usr/lib/apache2/modules/mod_$modulo.so"
     done
     echo "TypesConfig /etc/mime.types"
-    echo "DocumentRoot $pagina"
     echo "<Directory />"
     echo "    Require all denied"
     echo "    AllowOverride None"
     echo "</Directory>"
-    # As a shared host reads it: the .htaccess needs no more than FileInfo.
-    echo "<Directory $pagina>"
-    echo "    Require all granted"
-    echo "    AllowOverride FileInfo"
-    echo "</Directory>"
+    if [[ $server == apache ]]; then
+      echo "Include $lavoro/sito.conf"
+    else
+      echo "DocumentRoot $pagina"
+      echo "<Directory $pagina>"
+      echo "    Require all granted"
+      echo "    AllowOverride FileInfo"
+      echo "</Directory>"
+    fi
   } >"$lavoro/apache.conf"
+  [[ $server != apache ]] || sito apache.conf "s|<VirtualHost \*:80>|<VirtualHost *:$porta>|"
   apache2 -f "$lavoro/apache.conf" -DFOREGROUND &
 fi
 figlio=$!

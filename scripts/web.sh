@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Gridolo as a web page and serves it on 127.0.0.1.
 #   scripts/web.sh                 build into build/web and serve it with Python's server
-#   --server nginx|apache          serve it through that server with the page's own rules
+#   --server nginx|apache          serve it through that server, with the site file of
+#                                  web/servire and the page's own rules
 #   --port N                       the port to serve on (8080)
 #   scripts/web.sh --build DIR     only write the finished, self-contained folder to DIR: a
 #                                  new or empty folder, or one an earlier build wrote, which

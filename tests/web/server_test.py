@@ -42,7 +42,7 @@ JAVASCRIPT = {"text/javascript", "application/javascript"}
 # The features the game never uses, which every answer must deny.
 NEGATI = ("camera", "microphone", "geolocation", "usb", "payment", "display-capture")
 # Apache has brotli; Debian's nginx has it only as an extra module.
-CODIFICA = {"nginx": "gzip", "apache": "br"}
+CODIFICA = {"nginx": "gzip", "apache": "br", "apache-condiviso": "br"}
 
 
 def csp_della_pagina(cartella):
@@ -117,7 +117,9 @@ class ServerVeri(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = {}
-        for nome in ("nginx", "apache"):
+        # The school's own nginx and Apache with the shipped site files, and Apache as a
+        # shared host that reads only the page folder's .htaccess.
+        for nome in ("nginx", "apache", "apache-condiviso"):
             cls.server[nome] = Servito(nome)
             cls.addClassCleanup(cls.server[nome].ferma)
         cls.driver = chromium()
