@@ -83,7 +83,7 @@ lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 pagina="$lavoro/pagina"
 mkdir -p "$pagina/suoni"
-cp web/pagina/{gridolo.css,gridolo.js,suoni.js,avvio.js} "$motore"/motore.{js,wasm} "$pagina/"
+cp web/pagina/{gridolo.css,gridolo.js,suoni.js,tendina.js,avvio.js} "$motore"/motore.{js,wasm} "$pagina/"
 [[ $prova == ON ]] && cp web/pagina/prova.js "$pagina/"
 cp web/pagina/{schede.css,schede.js} "$motore"/libretto.{js,wasm} "$pagina/"
 cp assets/{nuovo,invio,macchia,stoffa,icona}.svg "$pagina/"

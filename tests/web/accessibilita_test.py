@@ -96,7 +96,7 @@ class Accessibilita(PaginaCondivisa):
         WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
             "return devicePixelRatio === arguments[0]", fattore))
 
-    def test_axe_nessuna_violazione_in_tre_momenti(self):
+    def test_axe_nessuna_violazione_in_quattro_momenti(self):
         def risposto():
             _, _, numero, segno = turno(self.driver)
             rispondi(self.driver, str(numero + 1), segno)
@@ -104,9 +104,12 @@ class Accessibilita(PaginaCondivisa):
         def dialogo():
             turno(self.driver)
             rispondi(self.driver, "abc", "+")
-        # During a turn with the feedback and the score shown.
+        def elenco():
+            self.driver.find_element(By.ID, "Combo1").click()
+            ActionChains(self.driver).send_keys(Keys.DOWN).perform()
+        # During a turn with the feedback and the score shown, and with the list of signs open.
         for momento, prepara in (("avvio", lambda: None), ("turno", risposto),
-                                 ("dialogo", dialogo)):
+                                 ("elenco", elenco), ("dialogo", dialogo)):
             with self.subTest(momento=momento):
                 prepara()
                 self.assertEqual(self.violazioni(), [])
@@ -292,7 +295,8 @@ class Accessibilita(PaginaCondivisa):
             turno(self.driver)
             rispondi(self.driver, "abc", "+")
             misure = self.js("""return Object.fromEntries(
-                ['mnusttampa', 'Text1', 'Combo1', 'INVIO', 'nuovo', 'avviso-ok'].map(id => {
+                ['mnusttampa', 'Text1', 'Combo1', 'Combo1_freccia', 'INVIO', 'nuovo',
+                 'avviso-ok'].map(id => {
                   const r = document.getElementById(id).getBoundingClientRect();
                   return [id, Math.min(r.width, r.height)]; }));""")
             self.assertEqual({id: m for id, m in misure.items() if m < 24}, {})

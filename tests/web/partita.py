@@ -63,6 +63,11 @@ def numeri_e_segni(driver):
 def turno(driver):
     """A new turn by a click on NUOVO; gives the cells covered and their values."""
     driver.find_element(By.ID, "nuovo").click()
+    return turno_in_corso(driver)
+
+
+def turno_in_corso(driver):
+    """The cells covered in the turn on the board, and their values."""
     (k,), (j,) = coperti(driver)
     numeri, segni = numeri_e_segni(driver)
     return k, j, *risolvi(numeri, segni, k, j)

@@ -126,7 +126,7 @@ class Stampa(PaginaCondivisa):
         self.driver.find_element(By.ID, "mnusttampa").click()
         self.assertEqual(
             self.driver.execute_script(
-                "return [Combo1.value, Combo1.list.options.length,"
+                "return [Combo1.value, Combo1_voci.children.length,"
                 " [INVIO, nuovo, Label7, Label8, Label9, Label10].map(c => c.hidden)]"),
             ["", 0, [False] * 6])
         self.assertTrue(self.driver.execute_script("return INVIO.disabled"))

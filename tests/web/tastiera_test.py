@@ -109,7 +109,7 @@ class Tastiera(PaginaCondivisa):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
         self.assertEqual(
             self.driver.execute_script(
-                "return [Combo1.value, Combo1.list.options.length, Label8.hidden, Label7.hidden,"
+                "return [Combo1.value, Combo1_voci.children.length, Label8.hidden, Label7.hidden,"
                 " Label8.textContent, Label7.textContent, Label9.hidden, nuovo.hidden]"),
             ["", 0, False, False, "Punteggio =", "0", False, False])
 

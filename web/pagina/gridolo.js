@@ -7,6 +7,7 @@
 
 import creaMotore from './motore.js';
 import { apriAlPrimoGesto, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
+import { tendina } from './tendina.js';
 
 const $ = (id) => document.getElementById(id);
 const Label1 = Array.from({ length: 9 }, (_, k) => $(`Label1_${k}`));
@@ -18,6 +19,7 @@ const [area, annuncio, equazioni] = ['area', 'annuncio', 'equazioni'].map($);
 const valore = (cella) => cella.querySelector('.valore');
 const nonStampati = area.dataset.fuoriDalFoglio.split(' ').map($);
 const codificatore = new TextEncoder();
+const segni = tendina(Combo1);
 
 let motore = null;
 
@@ -134,13 +136,10 @@ function INVIO_Click() {
   annuncia(`${Label6.textContent} Punteggio ${Label7.textContent}`);
 }
 
-/* Enter in either box answers, as the button a child must press is named INVIO; not while
-   a list of choices is open, where it picks an entry. */
+/* Enter in either box answers, as the button a child must press is named INVIO; not when
+   the open list of signs took it to pick an entry. */
 function invioDaTastiera(evento) {
-  if (evento.key !== 'Enter' || evento.isComposing || INVIO.disabled) {
-    return;
-  }
-  if (evento.currentTarget.getAttribute('aria-expanded') === 'true') {
+  if (evento.key !== 'Enter' || evento.isComposing || evento.defaultPrevented || INVIO.disabled) {
     return;
   }
   evento.preventDefault();
@@ -158,7 +157,7 @@ function avvisoChiuso() {
    print command goes the same way. */
 function preparaFoglio() {
   Combo1.value = '';
-  Combo1.list?.replaceChildren();
+  segni.svuota();
   for (const c of nonStampati) {
     c.hidden = true;
   }

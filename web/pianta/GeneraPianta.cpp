@@ -45,6 +45,15 @@ const char* nominatoDa(const Controllo& c) {
     return std::string_view(c.nome) == "Label7" ? "Label8" : nullptr;
 }
 
+const char* didascaliaDi(const Controllo& c) {
+    for (const Didascalia& d : didascalie()) {
+        if (std::string_view(d.casella) == c.nome) {
+            return d.didascalia;
+        }
+    }
+    return nullptr;
+}
+
 const char* casellaDi(const Controllo& c) {
     for (const Didascalia& d : didascalie()) {
         if (std::string_view(d.didascalia) == c.nome) {
@@ -81,15 +90,27 @@ QString elemento(const Controllo& c) {
                    "<img src=\"%3\" alt=\"\"></button>")
             .arg(id, nome, nomeFile(c.immagine));
     case Tipo::tendina: {
+        // An editable box with a list of its own under an arrow, as an accessible combobox:
+        // a datalist shows no list control in every browser. The arrow and the list are
+        // named by the box's caption.
+        const QString didascalia = QString::fromLatin1(didascaliaDi(c));
         QString voci;
-        for (const char* v : c.voci) {
-            voci +=
-                QStringLiteral("<option value=\"%1\"></option>").arg(html(QString::fromUtf8(v)));
+        for (std::size_t k = 0; k < c.voci.size(); ++k) {
+            voci += QStringLiteral("<li id=\"%1_voce%2\" role=\"option\" aria-selected=\"false\">"
+                                   "%3</li>")
+                        .arg(id)
+                        .arg(k)
+                        .arg(html(QString::fromUtf8(c.voci[k])));
         }
-        return QStringLiteral("<input type=\"text\" id=\"%1\" list=\"%1_voci\" value=\"%2\" "
-                              "autocomplete=\"off\" spellcheck=\"false\"%3>"
-                              "<datalist id=\"%1_voci\">%4</datalist>")
-            .arg(id, testo, attrClasse, voci);
+        return QStringLiteral(
+                   "<input type=\"text\" id=\"%1\" role=\"combobox\" aria-autocomplete=\"none\" "
+                   "aria-expanded=\"false\" aria-controls=\"%1_voci\" value=\"%2\" "
+                   "autocomplete=\"off\" spellcheck=\"false\"%3>"
+                   "<button type=\"button\" id=\"%1_freccia\" class=\"freccia\" tabindex=\"-1\" "
+                   "aria-labelledby=\"%4\" aria-controls=\"%1_voci\" aria-expanded=\"false\">"
+                   "</button>"
+                   "<ul id=\"%1_voci\" role=\"listbox\" aria-labelledby=\"%4\" hidden>%5</ul>")
+            .arg(id, testo, attrClasse, didascalia, voci);
     }
     case Tipo::casellaTesto:
         return QStringLiteral("<input type=\"text\" id=\"%1\" value=\"%2\" inputmode=\"decimal\" "
@@ -148,10 +169,9 @@ QString geometria(const Posto& posto) {
     return std::visit(Converti{}, posto);
 }
 
-QString stile(const Controllo& c, int livello) {
-    QString s = QStringLiteral("#%1 { %2 z-index: %3;")
-                    .arg(nomeControllo(c.nome, c.elemento), geometria(c.posto))
-                    .arg(livello);
+// A control's font and text colour.
+QString fontEColore(const Controllo& c) {
+    QString s;
     if (c.punti > 0) {
         s += QStringLiteral(" font-size: %1pt;").arg(c.punti);
         s += c.grassetto ? QStringLiteral(" font-weight: bold;") : QString();
@@ -160,6 +180,33 @@ QString stile(const Controllo& c, int livello) {
     if (c.colore) {
         s += QStringLiteral(" color: %1;").arg(colore(*c.colore));
     }
+    return s;
+}
+
+// The drop-down's arrow inside the right of its box, and its list just below the box, in
+// the box's font and above every control.
+constexpr int larghezzaFreccia = 24;
+
+QString stileTendina(const Controllo& c, const Riquadro& r, int sopraTutti) {
+    const QString id = nomeControllo(c.nome, c.elemento);
+    const int freccia = larghezzaFreccia * static_cast<int>(twipsPerPixel);
+    return QStringLiteral("#area > #%1 { padding-right: %2; }\n").arg(id, px(freccia)) +
+           QStringLiteral("#%1_freccia { %2 z-index: %3; }\n")
+               .arg(id,
+                    geometria(Riquadro{r.sinistra + r.larghezza - freccia, r.alto, freccia,
+                                       r.altezza}))
+               .arg(sopraTutti) +
+           QStringLiteral("#%1_voci { left: %2; top: %3; width: %4; z-index: %5;%6 }\n")
+               .arg(id, px(r.sinistra), px(r.alto + r.altezza), px(r.larghezza))
+               .arg(sopraTutti)
+               .arg(fontEColore(c));
+}
+
+QString stile(const Controllo& c, int livello, int sopraTutti) {
+    QString s = QStringLiteral("#%1 { %2 z-index: %3;")
+                    .arg(nomeControllo(c.nome, c.elemento), geometria(c.posto))
+                    .arg(livello);
+    s += fontEColore(c);
     switch (c.sfondo) {
     case Sfondo::trasparente:
         break;
@@ -170,7 +217,11 @@ QString stile(const Controllo& c, int livello) {
         s += QStringLiteral(" background-color: %1;").arg(colore(c.coloreSfondo));
         break;
     }
-    return s + QStringLiteral(" }\n");
+    s += QStringLiteral(" }\n");
+    if (c.tipo == Tipo::tendina) {
+        s += stileTendina(c, std::get<Riquadro>(c.posto), sopraTutti);
+    }
+    return s;
 }
 
 QString fogliDiStile() {
@@ -182,9 +233,10 @@ QString fogliDiStile() {
                           "font-family: \"%4\", \"%5\", sans-serif; }\n")
                .arg(px(form.larghezza), px(form.altezza), colore(form.sfondo),
                     QString::fromLatin1(form.carattere), QString::fromLatin1(form.sostituto));
-    int livello = static_cast<int>(controlli.size());
+    const int sopraTutti = static_cast<int>(controlli.size()) + 1;
+    int livello = sopraTutti - 1;
     for (const Controllo& c : controlli) {
-        css += stile(c, livello--);
+        css += stile(c, livello--, sopraTutti);
     }
     // On paper the worksheet region at its true size, without the controls that stay off,
     // as the window prints it.
