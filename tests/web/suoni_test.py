@@ -15,7 +15,8 @@ import wave
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import By, apri, cartella_pagina, cartella_temporanea, servi
+from browser import (By, apri, aspetta_service_worker, cartella_pagina, cartella_temporanea,
+                     servi)
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -105,6 +106,8 @@ class Suoni(unittest.TestCase):
 
     def test_ogni_cue_taglia_il_precedente_e_si_decodifica_una_volta(self):
         driver, server = self.pagina(SPIA)
+        # With the offline copy whole, the files come from the server once, to the copy.
+        aspetta_service_worker(driver)
         turno(driver)
         self.aspetta(driver, 1)
         turno(driver)
