@@ -154,7 +154,8 @@ class Schede(unittest.TestCase):
         self.apri("?n=60&seme=2026")
         schede = self.js("""
             const celle = (s, dato) => [...s.querySelectorAll(`[data-${dato}]`)]
-              .sort((a, b) => a.dataset[dato] - b.dataset[dato]).map(c => c.textContent);
+              .sort((a, b) => a.dataset[dato] - b.dataset[dato])
+              .map(c => c.querySelector('.solo-lettura') ? '' : c.textContent);
             return [...document.querySelectorAll('.scheda')].map(
               s => [celle(s, 'numero'), celle(s, 'segno')]);""")
         chiave = self.js("""
@@ -273,7 +274,7 @@ class FuoriLinea(unittest.TestCase):
         WebDriverWait(driver, 20).until(
             lambda d: d.execute_script("return document.querySelectorAll('.foglio').length") == 2)
         self.assertEqual(driver.execute_script(
-            "return document.querySelectorAll('.scheda [data-numero]:not(:empty)').length"), 32)
+            "return document.querySelectorAll('.scheda [data-numero]:not(:has(.solo-lettura))').length"), 32)
 
 
 if __name__ == "__main__":

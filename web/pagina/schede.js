@@ -58,6 +58,14 @@ function mostraErrori() {
   });
 }
 
+/* A blank cell is empty on paper; a screen reader says it is hidden, as in the game. */
+function parolaNascosto() {
+  const parola = document.createElement('span');
+  parola.className = 'solo-lettura';
+  parola.textContent = libretto.dataset.nascosto;
+  return parola;
+}
+
 function cella(scheda, i) {
   const copia = modelli.posto.cloneNode(true);
   const nascostoNumero = motore._libretto_numero_nascosto(i);
@@ -65,11 +73,13 @@ function cella(scheda, i) {
   copia.querySelector('h2').textContent = riempi(libretto.dataset.schema, i + 1);
   for (const n of copia.querySelectorAll('[data-numero]')) {
     const k = Number(n.dataset.numero);
-    if (k !== nascostoNumero) n.textContent = String(motore._libretto_numero(i, k));
+    if (k === nascostoNumero) n.append(parolaNascosto());
+    else n.textContent = String(motore._libretto_numero(i, k));
   }
   for (const s of copia.querySelectorAll('[data-segno]')) {
     const j = Number(s.dataset.segno);
-    if (j !== nascostoSegno) s.textContent = String.fromCharCode(motore._libretto_segno(i, j));
+    if (j === nascostoSegno) s.append(parolaNascosto());
+    else s.textContent = String.fromCharCode(motore._libretto_segno(i, j));
   }
   copia.querySelector('.casella-macchia').classList.add(`su-${nascostoNumero}`);
   copia.querySelector('.casella-stoffa').classList.add(`su-${nascostoSegno}`);

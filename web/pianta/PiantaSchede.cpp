@@ -4,6 +4,7 @@
 #include "web/pianta/PiantaSchede.h"
 
 #include "disegno/ControlliSchema.h"
+#include "disegno/OrdineLettura.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/Twips.h"
 #include "schede/FoglioLibretto.h"
@@ -65,8 +66,10 @@ QString allinea(Qt::Alignment a) {
     return QStringLiteral("justify-content: %1; align-items: %2;").arg(orizzontale, verticale);
 }
 
-QString stileControllo(const Controllo& c, const Scala& s) {
-    QString r = QStringLiteral(".%1 { %2").arg(classe(c), s.riquadro(inTwips(c.posto)));
+QString stileControllo(const Controllo& c, int livello, const Scala& s) {
+    QString r = QStringLiteral(".%1 { %2 z-index: %3;")
+                    .arg(classe(c), s.riquadro(inTwips(c.posto)))
+                    .arg(livello);
     if (c.sfondo == Sfondo::proprio) {
         r += QStringLiteral(" background-color: %1;").arg(colore(c.coloreSfondo));
     }
@@ -86,9 +89,11 @@ QString stileCasella(const char* cella, int celle, const char* copertura, const 
     const QString tipo = QString::fromLatin1(copertura);
     const double penna = pennaCasella * twipsPerPixel;
     const QRectF coperta = inTwips(trovaControllo(copertura).posto);
-    QString r = QStringLiteral(".casella-%1 { width: %2; height: %3; border: %4 solid %5; }\n")
+    QString r = QStringLiteral(
+                    ".casella-%1 { width: %2; height: %3; border: %4 solid %5; z-index: %6; }\n")
                     .arg(tipo, s.l(coperta.width() + penna), s.a(coperta.height() + penna),
-                         s.cqw(penna), coloreTesto(trovaControllo(cella, 0)));
+                         s.cqw(penna), coloreTesto(trovaControllo(cella, 0)))
+                    .arg(controlliForm1().size() + 1);
     for (int k = 0; k < celle; ++k) {
         const QPointF angolo = inTwips(trovaControllo(cella, k).posto).topLeft();
         r += QStringLiteral(".casella-%1.su-%2 { left: %3; top: %4; }\n")
@@ -149,34 +154,35 @@ QString fogliDiStile() {
     }
     css += QStringLiteral(".scheda { aspect-ratio: %1 / %2; }\n")
                .arg(numero(s.area.width()), numero(s.area.height()));
-    for (const Controllo& c : controlliForm1() | std::views::reverse) {
+    // Stacked as the window paints them: an earlier control of the table lies on top.
+    int livello = static_cast<int>(controlliForm1().size());
+    for (const Controllo& c : controlliForm1()) {
         if (delloSchema(c)) {
-            css += stileControllo(c, s);
+            css += stileControllo(c, livello, s);
         }
+        --livello;
     }
     css += stileCasella("Label1", 9, "macchia", s) + stileCasella("Label2", 6, "stoffa", s);
     return css;
 }
 
-// The board's elements from the bottom of the drawing order up, then the two boxes, which
-// lie above every cell.
+// The board's cells in the order a child reads them, then the lines and the two boxes,
+// which say nothing to a screen reader: a blank cell says it is hidden itself.
 QString elementiScheda() {
     QString h;
-    for (const Controllo& c : controlliForm1() | std::views::reverse) {
-        if (eNumero(c)) {
-            h += QStringLiteral("<div class=\"%1\" data-numero=\"%2\"></div>")
-                     .arg(classe(c))
-                     .arg(c.elemento);
-        } else if (eSegno(c)) {
-            h += QStringLiteral("<div class=\"%1\" data-segno=\"%2\"></div>")
-                     .arg(classe(c))
-                     .arg(c.elemento);
-        } else if (eLinea(c)) {
-            h += QStringLiteral("<div class=\"%1\"></div>").arg(classe(c));
+    for (const Cella& cella : ordineDiLettura()) {
+        const Controllo& c = trovaControllo(cella.nome, cella.elemento);
+        h += QStringLiteral("<div class=\"%1\" data-%2=\"%3\"></div>")
+                 .arg(classe(c), eNumero(c) ? QStringLiteral("numero") : QStringLiteral("segno"))
+                 .arg(c.elemento);
+    }
+    for (const Controllo& c : controlliForm1()) {
+        if (eLinea(c)) {
+            h += QStringLiteral("<div class=\"%1\" aria-hidden=\"true\"></div>").arg(classe(c));
         }
     }
-    return h + QStringLiteral("<div class=\"casella casella-macchia\"></div>"
-                              "<div class=\"casella casella-stoffa\"></div>");
+    return h + QStringLiteral("<div class=\"casella casella-macchia\" aria-hidden=\"true\"></div>"
+                              "<div class=\"casella casella-stoffa\" aria-hidden=\"true\"></div>");
 }
 
 QString opzioniCarta() {
@@ -198,6 +204,7 @@ QString pagina(QString modello) {
     modello.replace(QStringLiteral("@SCHEMA@"), parole(testoSchema));
     modello.replace(QStringLiteral("@PIEDE@"), parole(testoPiede));
     modello.replace(QStringLiteral("@SOLUZIONI@"), parole(testoSoluzioni));
+    modello.replace(QStringLiteral("@NASCOSTO@"), html(parolaNascosto()));
     modello.replace(QStringLiteral("@COLONNA_SCHEMA@"), parole(testoColonnaSchema));
     modello.replace(QStringLiteral("@COLONNA_NUMERO@"), parole(testoColonnaNumero));
     modello.replace(QStringLiteral("@COLONNA_SEGNO@"), parole(testoColonnaSegno));
