@@ -24,7 +24,7 @@ declare -A pacchetti=(
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn lame chromium chromium-driver python3-selenium"
   [npm]="nodejs npm"
-  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus nginx apache2 python3-brotli diffoscope-minimal e2fsprogs"
+  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus nginx libnginx-mod-http-brotli-filter apache2 python3-brotli diffoscope-minimal e2fsprogs"
 )
 
 voluti=()

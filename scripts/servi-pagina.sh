@@ -49,8 +49,13 @@ sito() {
 }
 
 if [[ $server == nginx ]]; then
-  sito nginx.conf "s|listen 80;|listen 127.0.0.1:$porta;|"
+  # Brotli as the site file offers it, where Debian's module for it is installed.
+  brotli=/usr/lib/nginx/modules/ngx_http_brotli_filter_module.so
+  anche_brotli=
+  [[ ! -f $brotli ]] || anche_brotli="s|# \(include .*brotli\)|\1|"
+  sito nginx.conf "s|listen 80;|listen 127.0.0.1:$porta;|; $anche_brotli"
   cat >"$lavoro/nginx.conf" <<FINE
+$([[ -f $brotli ]] && echo "load_module $brotli;")
 daemon off;
 worker_processes 1;
 pid $lavoro/nginx.pid;

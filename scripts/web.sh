@@ -10,7 +10,7 @@
 #                                  new or empty folder, or one an earlier build wrote, which
 #                                  is then replaced whole
 #   --prova                        build the tests' page, whose draws a test may script
-# The folder carries its server rules (.htaccess for Apache, .nginx.conf for nginx), and
+# The folder carries its server rules (.htaccess for Apache, .nginx*.conf for nginx), and
 # its files' dates are SOURCE_DATE_EPOCH (by default the last commit's), so the same
 # sources give the same bytes.
 # GRIDOLO_PIANTA names an already built gridolo_pianta (the tests pass the one of their
@@ -114,23 +114,7 @@ file="'./'"
 for f in $elenco; do file+=", '$f'"; done
 sed -e "s|@VERSIONE@|$versione|" -e "s|@FILE@|$file|" web/pagina/sw.js > "$pagina/sw.js"
 
-# The servers' rules, with the page's own security policy (from its <meta> element) as a
-# header; only a header can forbid other sites to frame the page.
-csp=$(sed -n 's/.*<meta http-equiv="Content-Security-Policy" content="\([^"]*\)".*/\1/p' "$pagina/index.html")
-[[ -n "$csp" && $csp != *$'\n'* ]] || { echo "index.html: expected one Content-Security-Policy" >&2; exit 1; }
-intestazioni=("Content-Security-Policy: $csp; frame-ancestors 'self'")
-while IFS= read -r riga; do
-  [[ -z "$riga" || $riga == \#* ]] || intestazioni+=("$riga")
-done < web/servire/intestazioni
-perNginx='' perApache=''
-for i in "${intestazioni[@]}"; do
-  perNginx+="add_header ${i%%: *} \"${i#*: }\" always;"$'\n'
-  perApache+="    Header always set ${i%%: *} \"${i#*: }\""$'\n'
-done
-modello=$(<web/servire/regole-nginx.conf.in)
-printf '%s\n' "${modello//@INTESTAZIONI@/"${perNginx%$'\n'}"}" > "$pagina/.nginx.conf"
-modello=$(<web/servire/htaccess.in)
-printf '%s\n' "${modello//@INTESTAZIONI@/"${perApache%$'\n'}"}" > "$pagina/.htaccess"
+scripts/regole-server.sh "$pagina"
 echo "Written by Gridolo's scripts/web.sh: the next build replaces this whole folder." \
   > "$pagina/$timbro"
 

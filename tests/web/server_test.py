@@ -41,8 +41,8 @@ TIPI = {
 JAVASCRIPT = {"text/javascript", "application/javascript"}
 # The features the game never uses, which every answer must deny.
 NEGATI = ("camera", "microphone", "geolocation", "usb", "payment", "display-capture")
-# Apache has brotli; Debian's nginx has it only as an extra module.
-CODIFICA = {"nginx": "gzip", "apache": "br", "apache-condiviso": "br"}
+# Brotli for browsers that take it (Debian's nginx has it as an extra module).
+CODIFICA = "br"
 
 
 def csp_della_pagina(cartella):
@@ -149,11 +149,9 @@ class ServerVeri(unittest.TestCase):
                     with open(os.path.join(CARTELLA, percorso or "index.html"), "rb") as f:
                         atteso = f.read()
                     if compresso:
-                        self.assertEqual(h["Content-Encoding"], CODIFICA[nome])
+                        self.assertEqual(h["Content-Encoding"], CODIFICA)
                         self.assertIn("Accept-Encoding", h["Vary"])
-                        apri_codifica = gzip.decompress if CODIFICA[nome] == "gzip" else \
-                            brotli.decompress
-                        self.assertEqual(apri_codifica(corpo), atteso)
+                        self.assertEqual(brotli.decompress(corpo), atteso)
                     else:
                         self.assertIsNone(h["Content-Encoding"])
                         self.assertEqual(corpo, atteso)
@@ -165,9 +163,10 @@ class ServerVeri(unittest.TestCase):
             with self.subTest(server=nome, compressione="gzip"):
                 _, h, corpo = chiedi(server.indirizzo + "motore.wasm", **{"Accept-Encoding": "gzip"})
                 self.assertEqual(h["Content-Encoding"], "gzip")
-                self.assertLess(len(corpo), os.path.getsize(os.path.join(CARTELLA, "motore.wasm")))
+                with open(os.path.join(CARTELLA, "motore.wasm"), "rb") as f:
+                    self.assertEqual(gzip.decompress(corpo), f.read())
             # The rules, the stamp: written beside the page, never sent.
-            for nascosto in (".htaccess", ".nginx.conf", ".gridolo-pagina"):
+            for nascosto in (".htaccess", ".nginx.conf", ".nginx-brotli.conf", ".gridolo-pagina"):
                 with self.subTest(server=nome, nascosto=nascosto):
                     stato, _, corpo = chiedi(server.indirizzo + nascosto)
                     self.assertEqual(stato, 404)

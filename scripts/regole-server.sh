@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the web servers' rules into a built page folder, from the templates of web/servire:
+# .htaccess for Apache, .nginx.conf and .nginx-brotli.conf for nginx. The page's own
+# security policy (its <meta> element) goes out as a header too, since only a header can
+# forbid other sites to frame the page; the other headers and the compressed types are
+# listed once, in web/servire/intestazioni and web/servire/compressi.
+# usage: scripts/regole-server.sh PAGE_FOLDER
+set -euo pipefail
+[[ $# -eq 1 ]] || { echo "usage: $0 PAGE_FOLDER" >&2; exit 2; }
+pagina=$1
+servire=$(cd "$(dirname "$0")/../web/servire" && pwd)
+
+csp=$(sed -n 's/.*<meta http-equiv="Content-Security-Policy" content="\([^"]*\)".*/\1/p' \
+  "$pagina/index.html")
+[[ -n "$csp" && $csp != *$'\n'* ]] ||
+  { echo "$pagina/index.html: expected one Content-Security-Policy" >&2; exit 1; }
+
+# Lines of a list file, without its comments and blank lines.
+voci() { grep -v -e '^#' -e '^$' "$servire/$1"; }
+
+intestazioni=("Content-Security-Policy: $csp; frame-ancestors 'self'")
+mapfile -t -O 1 intestazioni < <(voci intestazioni)
+perNginx='' perApache=''
+for i in "${intestazioni[@]}"; do
+  perNginx+="add_header ${i%%: *} \"${i#*: }\" always;"$'\n'
+  perApache+="    Header always set ${i%%: *} \"${i#*: }\""$'\n'
+done
+compressi=$(voci compressi | tr '\n' ' ')
+compressi=${compressi% }
+# nginx always compresses text/html, and warns when it is named.
+perNginxCompressi=${compressi/text\/html /}
+
+# TEMPLATE OUTPUT HEADERS TYPES
+scrivi() {
+  local testo
+  testo=$(<"$servire/$1")
+  testo=${testo//@INTESTAZIONI@/"${3%$'\n'}"}
+  printf '%s\n' "${testo//@COMPRESSI@/"$4"}" >"$pagina/$2"
+}
+scrivi regole-nginx.conf.in .nginx.conf "$perNginx" "$perNginxCompressi"
+scrivi brotli-nginx.conf.in .nginx-brotli.conf "" "$perNginxCompressi"
+scrivi htaccess.in .htaccess "$perApache" "$compressi"
