@@ -10,8 +10,13 @@ command -v npm >/dev/null || scripts/install-deps.sh npm
 # The page's test tools, at the versions of their lock file.
 npm ci --prefix tests/web/strumenti --no-audit --no-fund --loglevel=error >/dev/null
 scripts/fuzz.sh 60
-# The package and the web page built twice, apart, give the same bytes.
-scripts/riproducibile.sh
+# The package and the web page built twice, apart, give the same bytes; the builds come
+# from the last commit, so only a checkout has them.
+if git rev-parse --verify -q HEAD >/dev/null; then
+  scripts/riproducibile.sh
+else
+  echo "Not a git checkout: the two-build comparison is skipped" >&2
+fi
 
 source scripts/test-services.sh
 trap stop_services EXIT
