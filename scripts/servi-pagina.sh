@@ -82,7 +82,8 @@ else
     echo "PidFile $lavoro/apache.pid"
     echo "DefaultRuntimeDir $lavoro"
     echo "Mutex file:$lavoro default"
-    echo "ErrorLog /dev/stderr"
+    # Through a pipe, which also works where standard error is a file of another user.
+    echo "ErrorLog \"|/bin/cat\""
     echo "LogLevel warn"
     # Started as root, its workers take Debian's web server user.
     [[ $(id -u) -ne 0 ]] || echo "User www-data"$'\n'"Group www-data"
