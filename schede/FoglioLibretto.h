@@ -44,6 +44,7 @@ inline constexpr Scrittura scritturaNumero{12, true};
 inline constexpr Scrittura scritturaSegno{16, true, false, 0xC00000};
 
 // The words on the pages; %1, %2, %3 stand for the numbers filled in.
+inline constexpr const char* testoTitolo = "Schede di Gridolo, seme %1"; // of the PDF
 inline constexpr const char* testoNomeData =
     "Nome: ______________________________    Data: ______________";
 inline constexpr const char* testoSchema = "Schema %1";

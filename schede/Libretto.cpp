@@ -3,10 +3,12 @@
 
 #include "schede/Libretto.h"
 
+#include "schede/FoglioLibretto.h"
+
 namespace gridolo {
 
 QString titoloLibretto(const Libretto& libretto) {
-    return QStringLiteral("Schede di Gridolo, seme %1").arg(libretto.seme);
+    return QString::fromUtf8(testoTitolo).arg(libretto.seme);
 }
 
 } // namespace gridolo

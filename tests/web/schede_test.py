@@ -45,9 +45,11 @@ def parole(pdf):
 
 
 def info(pdf):
+    """Its pages, its paper and its title."""
     testo = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
     return (int(re.search(r"Pages:\s+(\d+)", testo).group(1)),
-            re.search(r"Page size:.*\((\w+)\)", testo).group(1).lower())
+            re.search(r"Page size:.*\((\w+)\)", testo).group(1).lower(),
+            re.search(r"Title:\s+(.*)", testo).group(1))
 
 
 def comando(*argomenti):

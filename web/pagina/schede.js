@@ -18,6 +18,7 @@ const campi = [campoSchede, campoSeme, campoFormato];
 const SCHEDE_A_PAGINA = Number(libretto.dataset.schedeAPagina);
 const COLONNE = Number(libretto.dataset.colonne);
 const codificatore = new TextEncoder();
+const titoloPagina = document.title;
 
 let motore = null;
 /* What the pages on screen were laid out from, to tell whether the form has changed. */
@@ -150,6 +151,8 @@ function disponi(seme, formato, soluzioni) {
   }
   libretto.className = `carta-${formato}`;
   libretto.replaceChildren(fogli);
+  // The printed PDF's title, and the name the browser offers for it, as the command's.
+  document.title = riempi(libretto.dataset.titolo, seme);
 }
 
 function leggiModulo() {
@@ -172,6 +175,7 @@ function prepara(richiesta = leggiModulo()) {
   const riuscito = motore._libretto_prepara(n, seme, formato, richiesta.soluzioni ? 1 : 0) === 1;
   mostraErrori();
   if (!riuscito) {
+    document.title = titoloPagina;
     libretto.replaceChildren();
     libretto.className = '';
     disposto = null;

@@ -202,6 +202,7 @@ QString pagina(QString modello) {
     modello.replace(QStringLiteral("@SCHEDA@"), elementiScheda());
     modello.replace(QStringLiteral("@NOME_DATA@"), parole(testoNomeData));
     modello.replace(QStringLiteral("@SCHEMA@"), parole(testoSchema));
+    modello.replace(QStringLiteral("@TITOLO_LIBRETTO@"), parole(testoTitolo));
     modello.replace(QStringLiteral("@PIEDE@"), parole(testoPiede));
     modello.replace(QStringLiteral("@SOLUZIONI@"), parole(testoSoluzioni));
     modello.replace(QStringLiteral("@NASCOSTO@"), html(parolaNascosto()));
