@@ -105,8 +105,7 @@ class Accessibilita(PaginaCondivisa):
             turno(self.driver)
             rispondi(self.driver, "abc", "+")
         def elenco():
-            self.driver.find_element(By.ID, "Combo1").click()
-            ActionChains(self.driver).send_keys(Keys.DOWN).perform()
+            self.driver.find_element(By.ID, "Combo1").send_keys(Keys.DOWN)
         # During a turn with the feedback and the score shown, and with the list of signs open.
         for momento, prepara in (("avvio", lambda: None), ("turno", risposto),
                                  ("elenco", elenco), ("dialogo", dialogo)):

@@ -15,8 +15,7 @@ import wave
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import (By, apri, aspetta_service_worker, cartella_pagina, cartella_temporanea,
-                     servi)
+from browser import By, apri, cartella_pagina, cartella_temporanea, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -25,6 +24,11 @@ CARTELLA = cartella_pagina(sys.argv)
 SPIA = """
 window.__suoni = [];
 const nota = (e) => window.__suoni.push(e);
+const scarica = window.fetch;
+window.fetch = function (file, ...a) {
+  nota('scarica ' + file);
+  return scarica.call(this, file, ...a);
+};
 const decodifica = BaseAudioContext.prototype.decodeAudioData;
 BaseAudioContext.prototype.decodeAudioData = function (dati) {
   nota('decodifica');
@@ -105,9 +109,7 @@ class Suoni(unittest.TestCase):
             lambda d: len([e for e in self.suoni(d) if e.startswith("parte")]) >= quanti)
 
     def test_ogni_cue_taglia_il_precedente_e_si_decodifica_una_volta(self):
-        driver, server = self.pagina(SPIA)
-        # With the offline copy whole, the files come from the server once, to the copy.
-        aspetta_service_worker(driver)
+        driver, _ = self.pagina(SPIA)
         turno(driver)
         self.aspetta(driver, 1)
         turno(driver)
@@ -122,9 +124,10 @@ class Suoni(unittest.TestCase):
         for n in range(2, 5):
             self.assertLess(partenze.index(f"ferma {n - 1}"),
                             [i for i, e in enumerate(partenze) if e.startswith(f"parte {n} ")][0])
-        # legno.mp3 once, then one bene file: two decodings for four cues.
+        # legno.mp3 once, then one bene file: two fetches and two decodings for four cues.
         self.assertEqual(eventi.count("decodifica"), 2)
-        self.assertEqual(server.richieste.count("/suoni/legno.mp3"), 1)
+        scaricati = [e for e in eventi if e.startswith("scarica suoni/")]
+        self.assertEqual((len(scaricati), scaricati.count("scarica suoni/legno.mp3")), (2, 1))
 
     def test_ogni_cue_si_decodifica_lungo_quanto_il_suo_wav(self):
         cue = {f"suoni/{os.path.relpath(w, SUONI)[:-4]}.mp3": w

@@ -117,8 +117,7 @@ class Tendina(PaginaCondivisa):
         self.driver.find_element(By.ID, "mnusttampa").click()
         self.driver.find_element(By.ID, "Combo1_freccia").click()
         self.assertFalse(self.stato()["aperta"])
-        self.driver.find_element(By.ID, "Combo1").click()
-        self.tasti(Keys.DOWN)
+        self.driver.find_element(By.ID, "Combo1").send_keys(Keys.DOWN)
         self.assertEqual(self.stato()["espansa"], "false")
         self.assertEqual(self.js("return Combo1_voci.children.length"), 0)
 

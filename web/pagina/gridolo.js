@@ -6,7 +6,7 @@
    reaches the page. */
 
 import creaMotore from './motore.js';
-import { apriAlPrimoGesto, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
+import { preparaSuoni, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
 import { tendina } from './tendina.js';
 
 const $ = (id) => document.getElementById(id);
@@ -208,7 +208,7 @@ function tasti(evento) {
 }
 
 export async function avvia(prepara = () => {}) {
-  apriAlPrimoGesto();
+  preparaSuoni();
   adatta();
   window.addEventListener('resize', adatta);
   motore = await creaMotore();

@@ -11,6 +11,7 @@ const avviso = 'suoni/avviso.mp3';
 let contesto = null;
 let sorgente = null;
 let ultimo = 0;
+const scaricati = new Map();
 const decodificati = new Map();
 
 function apriContesto() {
@@ -27,21 +28,33 @@ function apriContesto() {
   return contesto;
 }
 
-function decodifica(file) {
-  if (!decodificati.has(file)) {
-    const promessa = fetch(file)
-      .then((risposta) => {
-        if (!risposta.ok) {
-          throw new Error(`${file}: ${risposta.status}`);
-        }
-        return risposta.arrayBuffer();
-      })
-      .then((dati) => contesto.decodeAudioData(dati));
-    // A failed file is tried again next time rather than remembered as broken.
-    promessa.catch(() => decodificati.delete(file));
-    decodificati.set(file, promessa);
+/* Memoizes what `crea` promises for a file; a failed file is tried again next time rather
+   than remembered as broken. */
+function unaVolta(mappa, file, crea) {
+  if (!mappa.has(file)) {
+    const promessa = crea();
+    promessa.catch(() => mappa.delete(file));
+    mappa.set(file, promessa);
   }
-  return decodificati.get(file);
+  return mappa.get(file);
+}
+
+function scarica(file) {
+  return unaVolta(scaricati, file, () =>
+    fetch(file).then((risposta) => {
+      if (!risposta.ok) {
+        throw new Error(`${file}: ${risposta.status}`);
+      }
+      return risposta.arrayBuffer();
+    }),
+  );
+}
+
+// Decoding takes the bytes it is given, so it gets a copy.
+function decodifica(file) {
+  return unaVolta(decodificati, file, () =>
+    scarica(file).then((dati) => contesto.decodeAudioData(dati.slice(0))),
+  );
 }
 
 function ferma() {
@@ -88,10 +101,12 @@ export function suonaFile(file) {
 
 const legno = 'suoni/legno.mp3';
 
-/* Opens the audio context on the first pointerdown or keydown anywhere on the page, and
-   decodes the wood sound then, so the first NUOVO is heard whole. A touch allows sound
-   only once the finger lifts, so each gesture resumes the context until it runs. */
-export function apriAlPrimoGesto() {
+/* Fetches the wood sound at once, and opens the audio context on the first pointerdown or
+   keydown anywhere on the page and decodes the wood sound then, so the first NUOVO is heard
+   whole. A touch allows sound only once the finger lifts, so each gesture resumes the
+   context until it runs. */
+export function preparaSuoni() {
+  scarica(legno).catch(() => {});
   const gesti = ['pointerdown', 'pointerup', 'keydown'];
   const apri = () => {
     try {
