@@ -12,9 +12,11 @@ esito=0
 for lib in libQt6Widgets.so.6 libcanberra.so.0; do
   percorso=$(libreria "$lib")
   [[ -n "$percorso" ]] || continue
-  nm -D --defined-only "$percorso" | awk '{ print $NF }' | sort -u >"${TMPDIR:-/tmp}/offerti.$$"
+  # Versions differ in their mark between a definition (@@) and a use (@): compare bare names.
+  nm -D --defined-only "$percorso" | awk '{ sub(/@.*/, "", $NF); print $NF }' |
+    sort -u >"${TMPDIR:-/tmp}/offerti.$$"
   for programma in "$@"; do
-    usati=$(nm -D --undefined-only "$programma" | awk '{ print $NF }' | sort -u |
+    usati=$(nm -D --undefined-only "$programma" | awk '{ sub(/@.*/, "", $NF); print $NF }' | sort -u |
       comm -12 - "${TMPDIR:-/tmp}/offerti.$$")
     if [[ -n "$usati" ]]; then
       echo "$programma uses $lib:" >&2
