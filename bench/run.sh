@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 giri=${1:-21}
 scripts/install-deps.sh build run test
 
-cmake --preset default >/dev/null
+cmake --preset default -DGRIDOLO_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo-schede gridolo_nudo gridolo_sonda \
   >/dev/null
 bin=build/default/bin

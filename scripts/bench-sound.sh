@@ -10,7 +10,8 @@ scripts/install-deps.sh build test
 source scripts/test-services.sh
 trap stop_services EXIT
 
-cmake --preset default >/dev/null
+# The latency benchmark listens with the sound tests' monitor, so it needs the tests too.
+cmake --preset default -DGRIDOLO_BUILD_TESTS=ON -DGRIDOLO_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default --parallel "$(nproc)" --target bench_latenza_suono \
   bench_memoria_suono
 start_pulse

@@ -21,10 +21,10 @@ fi
 source scripts/test-services.sh
 trap stop_services EXIT
 
-cmake --preset ci >/dev/null
+cmake --preset ci -DGRIDOLO_BUILD_TESTS=ON -DGRIDOLO_BUILD_BENCH=ON >/dev/null
 cmake --build --preset ci --parallel "$(nproc)"
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-cmake --preset asan >/dev/null
+cmake --preset asan -DGRIDOLO_BUILD_TESTS=ON >/dev/null
 cmake --build --preset asan --parallel "$(nproc)"
 
 start_x
