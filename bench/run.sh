@@ -67,12 +67,13 @@ if [[ -n ${GRIDOLO_TEST_PDF_DIR:-} ]]; then # start_cups needs root
 fi
 
 awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
-  -v p1="$(valore picco_kib_1000 <<<"$memoria")" -v p2="$(valore picco_kib_10000 <<<"$memoria")" \
+  -v p1="$(valore picco_kib_1000 <<<"$memoria")" -v pn="$picco_nudo" \
   -v r1="$(valore residente_kib_1000 <<<"$memoria")" \
-  -v r2="$(valore residente_kib_10000 <<<"$memoria")" -v pn="$picco_nudo" \
-  -v rm="$(valore residente_kib_5000 <<<"$memoria")" \
+  -v r2="$(valore residente_kib_10000 <<<"$memoria")" \
+  -v r3="$(valore residente_kib_50000 <<<"$memoria")" \
+  -v r4="$(valore residente_kib_100000 <<<"$memoria")" \
   -v h1="$(valore heap_kib_1000 <<<"$memoria")" -v h2="$(valore heap_kib_10000 <<<"$memoria")" \
-  -v hm="$(valore heap_kib_5000 <<<"$memoria")" \
+  -v h3="$(valore heap_kib_50000 <<<"$memoria")" -v h4="$(valore heap_kib_100000 <<<"$memoria")" \
   -v n50="$(valore nuovo_p50_ms <<<"$risposta")" -v n99="$(valore nuovo_p99_ms <<<"$risposta")" \
   -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" \
   -v f50="$(valore nuovo_p50_ms <<<"$risposta_fermo")" \
@@ -82,23 +83,27 @@ awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
   -v qm="$(valore pagine_mancate <<<"$stampa")" -v qa="$(valore avvisi <<<"$stampa")" \
   -v lm="$libretto_ms" -v lk="$libretto_kib" '
 function riga(cosa, gioco, nudo, rapporto, obiettivo, esito) {
-  printf "| %-44s | %10s | %10s | %7s | %-14s | %-4s |\n", cosa, gioco, nudo, rapporto, obiettivo, esito
+  printf "| %-46s | %10s | %10s | %7s | %-14s | %-4s |\n", cosa, gioco, nudo, rapporto, obiettivo, esito
 }
 function ok(c) { return c ? "ok" : "NO" }
 function ms(v) { return v == "" ? "n/a" : sprintf("%.2f", v) }
 BEGIN {
   riga("measure", "gridolo", "bare", "ratio", "goal", "met")
-  riga("--------------------------------------------", "----------", "----------", "-------",
+  riga("----------------------------------------------", "----------", "----------", "-------",
        "--------------", "----")
   riga(sprintf("start-up to first frame, median of %d (ms)", giri),
        sprintf("%.1f", ag), sprintf("%.1f", an), sprintf("%.2f", ag / an), "<= 1.3x", ok(ag / an <= 1.3))
   riga("peak resident memory after 1,000 turns (MiB)", sprintf("%.1f", p1 / 1024),
        sprintf("%.1f", pn / 1024), sprintf("%.2f", p1 / pn), "<= 1.3x", ok(p1 / pn <= 1.3))
-  riga("peak growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", p2 - p1), "", "", "none", ok(p2 <= p1))
-  riga("resident growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", r2 - r1), "", "", "none", ok(r2 <= r1))
-  riga("resident growth, turn 5,000 to 10,000 (KiB)", sprintf("%+d", r2 - rm), "", "", "", "")
-  riga("heap held, growth turn 1,000 to 10,000 (KiB)", sprintf("%+.1f", h2 - h1), "", "", "none", ok(h2 <= h1))
-  riga("heap held, growth turn 5,000 to 10,000 (KiB)", sprintf("%+.1f", h2 - hm), "", "", "", "")
+  # The warm-up, then the stretch where growth must have stopped (see bench/sonda.cpp).
+  riga("resident growth, turn 1,000 to 10,000 (KiB)", sprintf("%+d", r2 - r1), "", "", "warm-up", "")
+  riga("resident growth, turn 10,000 to 50,000 (KiB)", sprintf("%+d", r3 - r2), "", "", "", "")
+  riga("resident growth, turn 50,000 to 100,000 (KiB)", sprintf("%+d", r4 - r3), "", "", "< 32: stopped",
+       ok(r4 - r3 < 32))
+  riga("heap held, growth turn 1,000 to 10,000 (KiB)", sprintf("%+.1f", h2 - h1), "", "", "warm-up", "")
+  riga("heap held, growth turn 10,000 to 50,000 (KiB)", sprintf("%+.1f", h3 - h2), "", "", "", "")
+  riga("heap held, growth turn 50,000 to 100,000 (KiB)", sprintf("%+.1f", h4 - h3), "", "", "< 32: stopped",
+       ok(h4 - h3 < 32))
   riga("nuovo click to repainted board, p50 (ms)", sprintf("%.2f", n50), "", "", "", "")
   riga("nuovo click to repainted board, p99 (ms)", sprintf("%.2f", n99), "", "", "< 16", ok(n99 < 16))
   riga("nuovo click, sound server stopped, p50 (ms)", ms(f50), "", "", "", "")

@@ -6,8 +6,8 @@
 // change to it. GRIDOLO_SONDA chooses what:
 //   avvio     time from GRIDOLO_T0 (the epoch time, in seconds, just before the program was
 //             started) to the end of the first painted frame of the maximized window
-//   memoria   resident and heap memory after 1,000, 5,000 and 10,000 turns (only the peak, for a
-//             program that has no game)
+//   memoria   resident and heap memory after 1,000, 10,000, 50,000 and 100,000 turns (only
+//             the peak, for a program that has no game)
 //   risposta  click on nuovo to the repainted board and INVIO to the feedback text
 //   stampa    Alt+S to the window back and repainted, and to the page out of the print
 //             queue whose PDF files land in GRIDOLO_TEST_PDF_DIR
@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -33,8 +34,11 @@
 
 namespace {
 
-// Memory is read after these turns; the middle one tells a warm-up from a steady growth.
-constexpr std::array turniMisurati{1000, 5000, 10000};
+// Memory is read after these turns. For the first 10,000 to 30,000 it grows by some dozens
+// of KiB as caches warm up (glyphs drawn at new places, the sound library's streams, the
+// pages the allocator has touched), then it stops. The last stretch would show a steady
+// growth: a byte a turn comes to 49 KiB there.
+constexpr std::array turniMisurati{1000, 10000, 50000, 100000};
 constexpr int clicRisposta = 1000;
 // Each page goes through the whole queue, so fewer of them.
 constexpr int pagineStampate = 30;
@@ -44,9 +48,9 @@ void riporta(const char* nome, double valore) {
     std::fflush(stdout);
 }
 
-// A field of /proc/self/status, in KiB.
-double statoKiB(const char* campo) {
-    QFile stato(QStringLiteral("/proc/self/status"));
+// A field of a file of /proc/self, in KiB.
+double campoKiB(const char* file, const char* campo) {
+    QFile stato(QStringLiteral("/proc/self/") + QLatin1String(file));
     if (!stato.open(QIODevice::ReadOnly)) {
         return -1;
     }
@@ -139,15 +143,21 @@ private:
         auto* numero = controllo<QLineEdit>("Text1");
         if (!nuovo || !invio || !numero) { // the bare program: its peak after the first frame
             QTest::qWait(500);
-            riporta("picco_kib", statoKiB("VmHWM"));
+            riporta("picco_kib", campoKiB("status", "VmHWM"));
             return;
         }
         for (int t = 1; t <= turniMisurati.back(); ++t) {
             turno(*nuovo, *invio, *numero);
             if (std::find(turniMisurati.begin(), turniMisurati.end(), t) != turniMisurati.end()) {
+                // The threads Qt's painting starts for large fills (the pictures, at start-up)
+                // end after 30 s idle, taking some 100 KiB with them: ended before every
+                // reading, so that no reading is taken with them and another without.
+                QThreadPool::globalInstance()->waitForDone();
                 const std::string quando = std::to_string(t);
-                riporta(("picco_kib_" + quando).c_str(), statoKiB("VmHWM"));
-                riporta(("residente_kib_" + quando).c_str(), statoKiB("VmRSS"));
+                riporta(("picco_kib_" + quando).c_str(), campoKiB("status", "VmHWM"));
+                // Counted page by page: the kernel's VmRSS and VmHWM sum counters kept per
+                // CPU, off by some pages either way.
+                riporta(("residente_kib_" + quando).c_str(), campoKiB("smaps_rollup", "Rss"));
                 riporta(("heap_kib_" + quando).c_str(), static_cast<double>(heapVivo()) / 1024);
             }
         }
