@@ -50,12 +50,14 @@ TEST_P(Errori, UnaRigaLoStatoENessunFile) {
     QTemporaryDir temporanea;
     QString cartella = temporanea.path();
     if (caso.dove != Dove::cartellaNuova) {
-        const char* variabile = caso.dove == Dove::solaLettura   ? "GRIDOLO_TEST_SOLA_LETTURA"
+        const char* variabile = caso.dove == Dove::solaLettura  ? "GRIDOLO_TEST_SOLA_LETTURA"
                                 : caso.dove == Dove::discoPieno ? "GRIDOLO_TEST_DISCO_PIENO"
                                                                 : "GRIDOLO_TEST_SCARICO_GUASTO";
         cartella = qEnvironmentVariable(variabile);
         if (cartella.isEmpty()) {
-            GTEST_SKIP() << variabile << " unset: run through con_cartelle_guaste.sh";
+            GTEST_SKIP() << variabile
+                         << " unset: con_cartelle_guaste.sh sets it (the disk that "
+                            "fails on the flush only as root, with a loop device)";
         }
     }
     QFile esistente(QDir(cartella).filePath(QStringLiteral("schede-gridolo.pdf")));
