@@ -40,6 +40,18 @@ QString nomeCella(const char* nome, int elemento, const std::optional<QString>& 
     return posto + QStringLiteral(": ") + valore.value_or(parolaNascosto());
 }
 
+QString nomePunteggio(int punteggio) {
+    return QStringLiteral("Punteggio %1").arg(punteggio);
+}
+
+QString annuncioEsito(const QString& feedback, int punteggio) {
+    return feedback + QLatin1Char(' ') + nomePunteggio(punteggio);
+}
+
+QString annuncioNuovoSchema() {
+    return QStringLiteral("Nuovo schema");
+}
+
 const std::vector<Didascalia>& didascalie() {
     static const std::vector<Didascalia> coppie{{"Label3", "Text1"}, {"Label4", "Combo1"}};
     return coppie;

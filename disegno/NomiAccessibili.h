@@ -22,6 +22,15 @@ const std::vector<NomeAccessibile>& nomiFissi();
 // A board cell's name: its place, then its value, or "nascosto" when there is none to tell.
 QString nomeCella(const char* nome, int elemento, const std::optional<QString>& valore);
 
+// The score's name, its figure with the word before it: "Punteggio 3".
+QString nomePunteggio(int punteggio);
+
+// Told once an answer is judged, the feedback and the score together: "Bravo! Punteggio 3".
+QString annuncioEsito(const QString& feedback, int punteggio);
+
+// Told when a new board is on view.
+QString annuncioNuovoSchema();
+
 // A caption and the box it names.
 struct Didascalia {
     const char* didascalia;

@@ -4,34 +4,13 @@
 #include "window/Accessibilita.h"
 
 #include "disegno/NomiAccessibili.h"
+#include "window/AreaAccessibile.h"
 #include "window/CostruzioneControlli.h"
 
 #include <QLabel>
 #include <algorithm>
-#include <array>
 
 namespace gridolo {
-
-namespace {
-
-// Any overlap counts: a screen reader must not read what the player cannot see.
-bool sottoCopertura(const QWidget& cella, const std::array<QWidget*, 2>& coperture) {
-    return std::ranges::any_of(coperture, [&cella](const QWidget* copertura) {
-        return !copertura->isHidden() && copertura->geometry().intersects(cella.geometry());
-    });
-}
-
-void nominaCelle(QWidget& area, const char* nome, int quante,
-                 const std::array<QWidget*, 2>& coperture) {
-    for (int e = 0; e < quante; ++e) {
-        QLabel& cella = trovaControllo<QLabel>(area, nome, e);
-        cella.setAccessibleName(nomeCella(
-            nome, e,
-            sottoCopertura(cella, coperture) ? std::nullopt : std::optional(cella.text())));
-    }
-}
-
-} // namespace
 
 void nominaControlli(QWidget& area) {
     for (const NomeAccessibile& n : nomiFissi()) {
@@ -44,10 +23,22 @@ void nominaControlli(QWidget& area) {
     }
 }
 
+std::optional<QString> valoreVisto(const QWidget& area, const Cella& cella) {
+    const QLabel& etichetta = trovaControllo<QLabel>(area, cella.nome, cella.elemento);
+    // Any overlap counts: a screen reader must not read what the player cannot see.
+    const bool coperta = std::ranges::any_of(std::array{"macchia", "stoffa"}, [&](const char* c) {
+        const QWidget& copertura = trovaControllo(area, c);
+        return !copertura.isHidden() && copertura.geometry().intersects(etichetta.geometry());
+    });
+    return coperta ? std::nullopt : std::optional(etichetta.text());
+}
+
 void aggiornaNomiCelle(QWidget& area) {
-    const std::array coperture{&trovaControllo(area, "macchia"), &trovaControllo(area, "stoffa")};
-    nominaCelle(area, "Label1", 9, coperture);
-    nominaCelle(area, "Label2", 6, coperture);
+    for (const Cella& c : ordineDiLettura()) {
+        trovaControllo(area, c.nome, c.elemento)
+            .setAccessibleName(nomeCella(c.nome, c.elemento, valoreVisto(area, c)));
+    }
+    equazioniCambiate(area);
 }
 
 } // namespace gridolo

@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "disegno/OrdineLettura.h"
+
+#include <QString>
+#include <optional>
+
 class QWidget;
 
 namespace gridolo {
@@ -14,5 +19,8 @@ void nominaControlli(QWidget& area);
 // Names each board cell by its place and value, or says "nascosto" instead of the value
 // while a cover lies on it: called again whenever the board or the covers change.
 void aggiornaNomiCelle(QWidget& area);
+
+// What the child sees of a board cell: its text, or none while a cover lies on it.
+std::optional<QString> valoreVisto(const QWidget& area, const Cella& cella);
 
 } // namespace gridolo

@@ -6,6 +6,7 @@
 #include "engine/Risposta.h"
 #include "engine/Turno.h"
 #include "window/Accessibilita.h"
+#include "window/AreaAccessibile.h"
 #include "window/CostruzioneControlli.h"
 #include "window/Etichetta.h"
 #include "window/FiguraSvg.h"
@@ -13,6 +14,7 @@
 #include "window/Immagine.h"
 #include "window/LetturaNumero.h"
 #include "window/PulsanteImmagine.h"
+#include "disegno/NomiAccessibili.h"
 #include "disegno/TabellaControlli.h"
 
 #include <QComboBox>
@@ -36,8 +38,9 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     setWindowTitle(QString::fromUtf8(form.titolo));
     setWindowIcon(iconaSvg(QString::fromLatin1(form.icona)));
 
+    installaAreaAccessibile();
     auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("areaClient"));
+    area->setObjectName(nomeAreaClient());
     QPalette tavolozza = area->palette();
     tavolozza.setColor(QPalette::Window, QColor(form.sfondo));
     area->setPalette(tavolozza);
@@ -98,6 +101,7 @@ void Form1::Form1_Load() {
     punteggio = 0;
     Label8->hide();
     Label7->hide();
+    Label7->setAccessibleName(nomePunteggio(punteggio));
     mostraSchema();
     INVIO->setEnabled(false);
     nominaControlli(*centralWidget());
@@ -129,6 +133,7 @@ void Form1::nuovo_Click() {
     stoffa->move(Label2[opNascosto]->pos());
     INVIO->setEnabled(true);
     aggiornaNomiCelle(*centralWidget());
+    annuncia(*centralWidget(), annuncioNuovoSchema());
 }
 
 void Form1::INVIO_Click() {
@@ -150,7 +155,9 @@ void Form1::INVIO_Click() {
     punteggio = esito->punteggio;
     Label8->show();
     Label7->scrivi(QString::number(punteggio));
+    Label7->setAccessibleName(nomePunteggio(punteggio));
     Label7->show();
+    annuncia(*centralWidget(), annuncioEsito(Label6->text(), punteggio));
 }
 
 void Form1::mnusttampa_Click() {
