@@ -56,6 +56,10 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     connect(mnusttampa, &QAction::triggered, this, &Form1::mnusttampa_Click);
     connect(nuovo, &QAbstractButton::clicked, this, &Form1::nuovo_Click);
     connect(INVIO, &QAbstractButton::clicked, this, &Form1::INVIO_Click);
+    // Enter in either answer box presses INVIO, which does nothing while it is disabled.
+    for (QLineEdit* casella : {Text1, Combo1->lineEdit()}) {
+        connect(casella, &QLineEdit::returnPressed, INVIO, &QAbstractButton::click);
+    }
     // Told once the answer comes, over the whole window, whatever the child does meanwhile.
     connect(&stampante_, &Stampante::esito, this, [this](const std::optional<QString>& errore) {
         if (errore) {
@@ -181,6 +185,8 @@ void Form1::mnusttampa_Click() {
 
 void Form1::avvisa(const QString& testo) {
     QMessageBox(QMessageBox::NoIcon, titoloAvvisi, testo, QMessageBox::Ok, this).exec();
+    // Back where the child types the answer again, not on whatever opened the box.
+    Text1->setFocus();
 }
 
 } // namespace gridolo
