@@ -5,19 +5,17 @@
 
 Every control must carry an Italian name; the board cells are named by their place and
 show the board's real values, except a cell under a cover, which must say "nascosto"
-and nothing else. Run inside a private session bus: dbus-run-session -- THIS PROGRAM.
+and nothing else. The board comes first, in reading order, then each row and column as
+its equation; a new board and every answer are announced once. Run inside a private
+session bus: dbus-run-session -- THIS PROGRAM.
 """
 import os
 import re
-import subprocess
 import sys
-import time
 
-if not os.environ.get("DISPLAY"):
-    print("SKIP: no DISPLAY; scripts/test.sh starts the X server this test needs")
-    sys.exit(77)
-
-from gi.repository import Gio, GLib  # noqa: E402
+sys.path.insert(0, os.path.dirname(__file__))
+from bus_accessibile import (Sessione, aspetta, area_client, discendenti,  # noqa: E402
+                             equazioni, errori, premi, sbaglio, soluzione)
 
 TURNI = 6
 NUMERO = re.compile(r"^Riga ([123]), colonna ([123]): (.*)$")
@@ -34,46 +32,15 @@ NOMI_FISSI = [
 ]
 # Boxes and the captions that label them.
 DIDASCALIE = [("text", "numero"), ("combo box", "operazione")]
-
-errori = []
-
-
-def sbaglio(testo):
-    errori.append(testo)
-    print("FAIL:", testo)
-
-
-def aspetta(secondi, condizione):
-    fine = time.monotonic() + secondi
-    while True:
-        risultato = condizione()
-        if risultato or time.monotonic() > fine:
-            return risultato
-        time.sleep(0.1)
-
-
-def ha_proprietario(nome):
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    risposta = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                             "org.freedesktop.DBus", "NameHasOwner",
-                             GLib.Variant("(s)", (nome,)), None, 0, -1, None)
-    return risposta.unpack()[0]
-
-
-def discendenti(nodo):
-    for figlio in nodo:
-        if figlio is not None:
-            yield figlio
-            yield from discendenti(figlio)
-
-
-def finestra_del_gioco(pyatspi):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Gridolo":
-            for finestra in app:
-                if finestra is not None and finestra.name == "Gridolo facile":
-                    return finestra
-    return None
+# The client area's first children, as a sighted child reads the board: row 1, the
+# column signs, row 2, row 3; then the rows and columns whole.
+ORDINE = [
+    "Riga 1, colonna 1", "Segno della riga 1", "Riga 1, colonna 2", "Riga 1, colonna 3",
+    "Segno della colonna 1", "Segno della colonna 2", "Segno della colonna 3",
+    "Riga 2, colonna 1", "Segno della riga 2", "Riga 2, colonna 2", "Riga 2, colonna 3",
+    "Riga 3, colonna 1", "Segno della riga 3", "Riga 3, colonna 2", "Riga 3, colonna 3",
+    "Riga 1", "Riga 2", "Riga 3", "Colonna 1", "Colonna 2", "Colonna 3",
+]
 
 
 class Tabellone:
@@ -98,8 +65,8 @@ class Tabellone:
         n = {p: v for p, (v, _) in self.numeri.items()}
         s = {p: v for p, (v, _) in self.segni.items()}
         for i in (1, 2, 3):
-            yield f"riga {i}", n[i, 1], s["riga", i], n[i, 2], n[i, 3]
-            yield f"colonna {i}", n[1, i], s["colonna", i], n[2, i], n[3, i]
+            yield f"Riga {i}", n[i, 1], s["riga", i], n[i, 2], n[i, 3]
+            yield f"Colonna {i}", n[1, i], s["colonna", i], n[2, i], n[3, i]
 
 
 def detti(nodo):
@@ -125,7 +92,7 @@ def si_toccano(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
-def controlla_tabellone(tab, turno, coperture, pyatspi):
+def controlla_tabellone(area, tab, turno, coperture, pyatspi):
     if len(tab.numeri) != 9 or len(tab.segni) != 6:
         sbaglio(f"{turno}: {len(tab.numeri)} number cells and {len(tab.segni)} sign cells "
                 "are named by their place, expected 9 and 6")
@@ -142,6 +109,14 @@ def controlla_tabellone(tab, turno, coperture, pyatspi):
             atteso = int(a) + int(b) if segno == "+" else int(a) - int(b)
             if int(risultato) != atteso:
                 sbaglio(f"{turno}: {nome} reads {a} {segno} {b} = {risultato}")
+    # Each row and column is also told whole, as its cells read.
+    dette = equazioni(area)
+    for nome, *valori in tab.equazioni():
+        if dette.get(nome) != tuple(valori):
+            sbaglio(f"{turno}: {nome} is told as {dette.get(nome)}, its cells read {valori}")
+    ordine = [n.name.split(":")[0] for n in list(area)[:len(ORDINE)]]
+    if ordine != ORDINE:
+        sbaglio(f"{turno}: the board is read in the order {ordine}")
     # What is said to be hidden is exactly what lies under a cover, and says nothing else.
     celle = [(p, nodo) for p, (_, nodo) in tab.numeri.items()] + \
             [(p, nodo) for p, (_, nodo) in tab.segni.items()]
@@ -157,24 +132,43 @@ def controlla_tabellone(tab, turno, coperture, pyatspi):
                 sbaglio(f"{turno}: hidden cell {posto} still tells {fuga}")
 
 
+class Annunci:
+    """What the game announces: the names of notifications as they show."""
+
+    def __init__(self, pyatspi):
+        self.detti = []
+        pyatspi.Registry.registerEventListener(self._mostrato, "object:state-changed:showing")
+
+    def _mostrato(self, evento):
+        if evento.detail1 and evento.source.getRoleName() == "notification":
+            self.detti.append(evento.source.name)
+
+    def dopo(self, azione, atteso, cosa):
+        """Runs `azione` and checks that `atteso` alone is announced, and once."""
+        prima = len(self.detti)
+        azione()
+        aspetta(5, lambda: len(self.detti) > prima)
+        aspetta(0.5, lambda: False)  # a second announcement would come by now
+        if self.detti[prima:] != [atteso]:
+            sbaglio(f"{cosa}: announced {self.detti[prima:]}, expected [{atteso!r}]")
+
+
+def rispondi(pyatspi, nodi, numero, segno):
+    casella = next(n for n in nodi if n.getRoleName() == "text" and n.name == "numero")
+    tendina = next(n for n in nodi if n.getRoleName() == "combo box")
+    casella.queryEditableText().setTextContents(str(numero))
+    next(n for n in tendina if n.getRoleName() == "text").queryEditableText() \
+        .setTextContents(segno)
+    premi(next(n for n in nodi if n.name == "Invio"))
+
+
 def main():
     programma = sys.argv[1]
-    processi = []
-    try:
-        processi.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
-                                          "--launch-immediately"]))
-        if not aspetta(10, lambda: ha_proprietario("org.a11y.Bus")):
-            sbaglio("the accessibility bus did not start")
-            return
-        import pyatspi
-
-        ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        ambiente.pop("QT_QPA_PLATFORM", None)
-        processi.append(subprocess.Popen([programma], env=ambiente))
-        finestra = aspetta(30, lambda: finestra_del_gioco(pyatspi))
-        if finestra is None:
-            sbaglio("no accessible window 'Gridolo facile' appeared")
-            return
+    with Sessione() as sessione:
+        pyatspi = sessione.bus()
+        annunci = Annunci(pyatspi)
+        finestra = sessione.gioco(programma, pyatspi)
+        area = area_client(finestra)
         nodi = list(discendenti(finestra))
         per_nome = {(n.getRoleName(), n.name): n for n in nodi}
 
@@ -190,17 +184,16 @@ def main():
         coperture = riquadri_coperture(per_nome, pyatspi)
 
         tab = Tabellone(nodi)
-        controlla_tabellone(tab, "start-up", coperture, pyatspi)
+        controlla_tabellone(area, tab, "start-up", coperture, pyatspi)
         if tab.nascosti() != ([], []):
             sbaglio(f"start-up hides {tab.nascosti()}; the first board is shown whole")
         if errori:
             return
 
-        nuovo = per_nome["push button", "Nuovo"].queryAction()
-        premi = [nuovo.getName(i) for i in range(nuovo.nActions)].index("Press")
+        nuovo = per_nome["push button", "Nuovo"]
         for turno in range(1, TURNI + 1):
             vecchi = [n.name for n in nodi]
-            nuovo.doAction(premi)
+            annunci.dopo(lambda: premi(nuovo), "Nuovo schema", f"turn {turno}")
             # The turn has been taken once the board's names have changed.
             aspetta(5, lambda: [n.name for n in nodi] != vecchi)
             coperture = riquadri_coperture(per_nome, pyatspi)
@@ -209,13 +202,20 @@ def main():
             if tuple(map(len, nascosti)) != (1, 1):
                 sbaglio(f"turn {turno}: hidden number and sign cells are {nascosti}, "
                         "expected one of each")
-            controlla_tabellone(tab, f"turn {turno}", coperture, pyatspi)
-    finally:
-        for processo in reversed(processi):
-            processo.terminate()
-            processo.wait(10)
+            controlla_tabellone(area, tab, f"turn {turno}", coperture, pyatspi)
+
+        # Answered from what the tree tells alone: right, wrong, right again, whose
+        # announcement is the first one's again.
+        numero, segno = soluzione(equazioni(area))
+        for dato, atteso in [(numero, "Bravo! Punteggio 1"), (numero + 1, "Riprova! Punteggio 0"),
+                             (numero, "Bravo! Punteggio 1")]:
+            annunci.dopo(lambda: rispondi(pyatspi, nodi, dato, segno), atteso,
+                         f"the answer {dato} {segno}")
+        punteggio = [n.name for n in nodi if n.name.startswith("Punteggio ")]
+        if "Punteggio 1" not in punteggio:
+            sbaglio(f"the score is named {punteggio}, expected 'Punteggio 1'")
     if not errori:
-        print(f"accessible names as expected at start-up and over {TURNI} turns")
+        print(f"board read in order at start-up and over {TURNI} turns; answers announced")
 
 
 main()

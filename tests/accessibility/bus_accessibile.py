@@ -1,0 +1,145 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The accessibility bus and the running game, as the accessibility tests reach them.
+
+Run inside a private session bus (dbus-run-session). pyatspi is imported only once the
+bus is up, since it connects to it as it loads.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+if not os.environ.get("DISPLAY"):
+    print("SKIP: no DISPLAY; scripts/test.sh starts the X server this test needs")
+    sys.exit(77)
+
+EQUAZIONE = re.compile(r"^(Riga|Colonna) ([123]): (\S+) (\S+) (\S+) = (\S+)$")
+
+errori = []
+
+
+def sbaglio(testo):
+    errori.append(testo)
+    print("FAIL:", testo)
+
+
+def aspetta(secondi, condizione):
+    """Polls `condizione` until it holds, delivering the bus's events meanwhile."""
+    contesto = GLib.MainContext.default()
+    fine = time.monotonic() + secondi
+    while True:
+        while contesto.iteration(False):
+            pass
+        risultato = condizione()
+        if risultato or time.monotonic() > fine:
+            return risultato
+        time.sleep(0.05)
+
+
+def ha_proprietario(nome):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    risposta = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus", "NameHasOwner",
+                             GLib.Variant("(s)", (nome,)), None, 0, -1, None)
+    return risposta.unpack()[0]
+
+
+def discendenti(nodo):
+    for figlio in nodo:
+        if figlio is not None:
+            yield figlio
+            yield from discendenti(figlio)
+
+
+class Sessione:
+    """Processes started for one test, ended in reverse order however the test ends."""
+
+    def __init__(self):
+        self.processi = []
+
+    def avvia(self, comando, **opzioni):
+        processo = subprocess.Popen(comando, **opzioni)
+        self.processi.append(processo)
+        return processo
+
+    def bus(self):
+        """Starts the accessibility bus and returns pyatspi, connected to it."""
+        self.avvia(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        if not aspetta(10, lambda: ha_proprietario("org.a11y.Bus")):
+            raise RuntimeError("the accessibility bus did not start")
+        import pyatspi
+        return pyatspi
+
+    def gioco(self, programma, pyatspi, **ambiente):
+        """Starts the game and returns its accessible window."""
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **ambiente)
+        env.pop("QT_QPA_PLATFORM", None)
+        self.avvia([programma], env=env)
+        finestra = aspetta(30, lambda: finestra_del_gioco(pyatspi))
+        if finestra is None:
+            raise RuntimeError("no accessible window 'Gridolo facile' appeared")
+        return finestra
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        for processo in reversed(self.processi):
+            processo.terminate()
+            processo.wait(10)
+
+
+def finestra_del_gioco(pyatspi):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Gridolo":
+            for finestra in app:
+                if finestra is not None and finestra.name == "Gridolo facile":
+                    return finestra
+    return None
+
+
+def area_client(finestra):
+    """The client area: the one child of the window that is not its menu bar."""
+    return next(n for n in finestra if n.getRoleName() != "menu bar")
+
+
+def premi(nodo):
+    azione = nodo.queryAction()
+    azione.doAction([azione.getName(i) for i in range(azione.nActions)].index("Press"))
+
+
+def equazioni(area):
+    """The rows and columns as the tree tells them: {"Riga 1": (a, sign, b, result)}."""
+    trovate = {}
+    for nodo in area:
+        if m := EQUAZIONE.match(nodo.name):
+            trovate[f"{m[1]} {m[2]}"] = m.groups()[2:]
+    return trovate
+
+
+def calcola(a, segno, b):
+    return int(a) + int(b) if segno == "+" else int(a) - int(b)
+
+
+def soluzione(tutte):
+    """The hidden number and sign, worked out from the equations as a child would: the
+    number from one of its two equations that shows the sign, then the sign."""
+    numero = segno = None
+    for a, s, b, r in tutte.values():
+        if s == "nascosto":
+            continue
+        if a == "nascosto":
+            numero = int(r) - int(b) if s == "+" else int(r) + int(b)
+        elif b == "nascosto":
+            numero = int(r) - int(a) if s == "+" else int(a) - int(r)
+        elif r == "nascosto":
+            numero = calcola(a, s, b)
+    for a, s, b, r in tutte.values():
+        if s == "nascosto":
+            a, b, r = (numero if v == "nascosto" else int(v) for v in (a, b, r))
+            segno = "+" if a + b == r else "-"
+    return numero, segno
