@@ -109,12 +109,15 @@ TEST_F(Stampa, AfterPrintingATypedSignStillAnswers) {
 }
 
 TEST_F(Stampa, EnterInTheOperatorBoxNeverPutsEntriesBack) {
-    apri(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(3, 4).varianti(2));
+    apri(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(3, 4).varianti(2, 2));
     controllo<QAbstractButton>("nuovo")->click();
+    // A number in its box, so that Enter, which answers, brings up no message box.
+    controllo<QLineEdit>("Text1")->setText("4");
+    // Keys go to the box, which has the focus and hands them to its line.
     const auto scriviEInvia = [this](const char* segno) {
         combo1()->lineEdit()->selectAll();
-        QTest::keyClicks(combo1()->lineEdit(), segno);
-        QTest::keyClick(combo1()->lineEdit(), Qt::Key_Return);
+        QTest::keyClicks(combo1(), segno);
+        QTest::keyClick(combo1(), Qt::Key_Return);
     };
 
     scriviEInvia("-");
