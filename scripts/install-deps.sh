@@ -12,10 +12,11 @@
 #   npm     Node.js and npm, for the web page's test tools pinned in tests/web/strumenti
 #   test    the real X server, sound server and print queue the tests use, the
 #           validators, package and licence checkers and file watcher of the install
-#           tests, the AT-SPI bus and its Python bindings for the accessibility test,
-#           mkfs.ext2 for the booklet's disk that fails on the flush, GNU time for the
-#           booklet tool's benchmark, nginx and Apache (and brotli for Python) for the web
-#           page's server tests, and diffoscope to show where two builds differ
+#           tests, the AT-SPI bus, its Python bindings and the Orca screen reader for the
+#           accessibility tests, mkfs.ext2 for the booklet's disk that fails on the flush,
+#           GNU time for the booklet tool's benchmark, nginx and Apache (and brotli for
+#           Python) for the web page's server tests, and diffoscope to show where two
+#           builds differ
 set -euo pipefail
 
 declare -A pacchetti=(
@@ -24,7 +25,7 @@ declare -A pacchetti=(
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn lame chromium chromium-driver python3-selenium"
   [npm]="nodejs npm"
-  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus nginx libnginx-mod-http-brotli-filter apache2 python3-brotli diffoscope-minimal e2fsprogs"
+  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus orca nginx libnginx-mod-http-brotli-filter apache2 python3-brotli diffoscope-minimal e2fsprogs"
 )
 
 voluti=()

@@ -90,7 +90,11 @@ class Sessione:
     def __exit__(self, *_):
         for processo in reversed(self.processi):
             processo.terminate()
-            processo.wait(10)
+            try:
+                processo.wait(5)
+            except subprocess.TimeoutExpired:
+                processo.kill()
+                processo.wait()
 
 
 def finestra_del_gioco(pyatspi):
