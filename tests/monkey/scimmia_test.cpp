@@ -330,6 +330,7 @@ TEST_F(Scimmia, VentimilaAzioniACasoLascianoIlGiocoCoerente) {
         const bool invioAttivo = invio_->isEnabled();
         const auto azione = static_cast<Azione>(scelta(caso_));
 
+        bool invioDaTastiera = false; // Enter in an answer box presses INVIO
         LettoreAvviso avviso;
         switch (azione) {
         case Azione::Nuovo:
@@ -360,8 +361,10 @@ TEST_F(Scimmia, VentimilaAzioniACasoLascianoIlGiocoCoerente) {
             const Qt::Key tasto =
                 aCaso<Qt::Key>({Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
                                 Qt::Key_End, Qt::Key_Left, Qt::Key_Escape});
-            QWidget* dove = fra(0, 1) ? static_cast<QWidget*>(text1_) : combo1_->lineEdit();
+            // The sign box, not its line: it is what has the focus and hands keys on.
+            QWidget* dove = fra(0, 1) ? static_cast<QWidget*>(text1_) : combo1_;
             const QString testoPrima = text1_->text();
+            invioDaTastiera = tasto == Qt::Key_Return;
             QTest::keyClick(dove, tasto);
             if (text1_->text() != testoPrima) {
                 digitato = {Digitato::Ignoto};
@@ -385,7 +388,7 @@ TEST_F(Scimmia, VentimilaAzioniACasoLascianoIlGiocoCoerente) {
 
         const int differenza = punteggio() - punteggioPrima;
         const std::size_t cue = riproduttore.suonati.size() - cuePrima;
-        const bool risposta = azione == Azione::Invio && invioAttivo;
+        const bool risposta = (azione == Azione::Invio || invioDaTastiera) && invioAttivo;
         if (!risposta) {
             ASSERT_EQ(differenza, 0) << "the score moved without an answer; " << dove;
             const bool avvisoAtteso = azione == Azione::Stampa && stampante.errore;
