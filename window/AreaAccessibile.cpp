@@ -63,6 +63,9 @@ public:
     }
     QRect rect() const override {
         QRect r;
+        if (!area_) {
+            return r;
+        }
         for (const Cella& c : {e_.operandi[0], e_.operandi[1], e_.risultato}) {
             const QWidget& cella = trovaControllo(*area_, c.nome, c.elemento);
             r |= QRect(cella.mapToGlobal(QPoint(0, 0)), cella.size());
@@ -145,9 +148,9 @@ private:
         std::vector<QAccessibleInterface*> f;
         std::vector<const QWidget*> celle;
         for (const Cella& c : ordineDiLettura()) {
-            const QWidget& cella = trovaControllo(*widget(), c.nome, c.elemento);
+            QWidget& cella = trovaControllo(*widget(), c.nome, c.elemento);
             celle.push_back(&cella);
-            f.push_back(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&cella)));
+            f.push_back(QAccessible::queryAccessibleInterface(&cella));
         }
         f.insert(f.end(), virtuali_.begin(), virtuali_.end());
         for (QObject* o : widget()->children()) {
