@@ -40,11 +40,11 @@ QString nomeCella(const char* nome, int elemento, const std::optional<QString>& 
     return posto + QStringLiteral(": ") + valore.value_or(parolaNascosto());
 }
 
-QString nomePunteggio(int punteggio) {
-    return QStringLiteral("Punteggio %1").arg(punteggio);
+QString nomePunteggio(const QString& punteggio) {
+    return QStringLiteral("Punteggio ") + punteggio;
 }
 
-QString annuncioEsito(const QString& feedback, int punteggio) {
+QString annuncioEsito(const QString& feedback, const QString& punteggio) {
     return feedback + QLatin1Char(' ') + nomePunteggio(punteggio);
 }
 

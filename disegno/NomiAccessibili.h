@@ -23,10 +23,11 @@ const std::vector<NomeAccessibile>& nomiFissi();
 QString nomeCella(const char* nome, int elemento, const std::optional<QString>& valore);
 
 // The score's name, its figure with the word before it: "Punteggio 3".
-QString nomePunteggio(int punteggio);
+QString nomePunteggio(const QString& punteggio);
 
 // Told once an answer is judged, the feedback and the score together: "Bravo! Punteggio 3".
-QString annuncioEsito(const QString& feedback, int punteggio);
+// The page fills in a model of it written with placeholders.
+QString annuncioEsito(const QString& feedback, const QString& punteggio);
 
 // Told when a new board is on view.
 QString annuncioNuovoSchema();

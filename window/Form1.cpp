@@ -105,7 +105,7 @@ void Form1::Form1_Load() {
     punteggio = 0;
     Label8->hide();
     Label7->hide();
-    Label7->setAccessibleName(nomePunteggio(punteggio));
+    Label7->setAccessibleName(nomePunteggio(QString::number(punteggio)));
     mostraSchema();
     INVIO->setEnabled(false);
     nominaControlli(*centralWidget());
@@ -159,9 +159,9 @@ void Form1::INVIO_Click() {
     punteggio = esito->punteggio;
     Label8->show();
     Label7->scrivi(QString::number(punteggio));
-    Label7->setAccessibleName(nomePunteggio(punteggio));
+    Label7->setAccessibleName(nomePunteggio(QString::number(punteggio)));
     Label7->show();
-    annuncia(*centralWidget(), annuncioEsito(Label6->text(), punteggio));
+    annuncia(*centralWidget(), annuncioEsito(Label6->text(), Label7->text()));
 }
 
 void Form1::mnusttampa_Click() {

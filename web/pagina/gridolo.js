@@ -102,7 +102,7 @@ function nuovo_Click() {
   sposta(stoffa, Label2[motore._gridolo_segno_nascosto()]);
   INVIO.disabled = false;
   aggiornaNomiCelle();
-  annuncia('Nuovo schema');
+  annuncia(annuncio.dataset.nuovoSchema);
 }
 
 /* Both texts go to the engine as UTF-8, each ended by a zero byte. */
@@ -133,7 +133,8 @@ function INVIO_Click() {
   Label8.hidden = false;
   Label7.textContent = String(motore._gridolo_punteggio());
   Label7.hidden = false;
-  annuncia(`${Label6.textContent} Punteggio ${Label7.textContent}`);
+  const parti = {esito: Label6.textContent, punteggio: Label7.textContent};
+  annuncia(annuncio.dataset.esito.replace(/\{(\w+)\}/g, (_, parte) => parti[parte]));
 }
 
 /* Enter in either box answers, as the button a child must press is named INVIO; not when

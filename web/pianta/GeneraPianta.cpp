@@ -334,6 +334,10 @@ int main(int argc, char** argv) {
     pagina.replace(segnaposto, controlliHtml());
     pagina.replace(QStringLiteral("@TITOLO@"), html(QString::fromUtf8(form.titolo)));
     pagina.replace(QStringLiteral("@VOCE_MENU@"), voce);
+    // What the page announces, the window's own words with places for the page to fill.
+    pagina.replace(QStringLiteral("@ANNUNCIO_NUOVO@"), html(annuncioNuovoSchema()));
+    pagina.replace(QStringLiteral("@ANNUNCIO_ESITO@"),
+                   html(annuncioEsito(QStringLiteral("{esito}"), QStringLiteral("{punteggio}"))));
     QStringList fuori;
     for (const char* nome : fuoriDalFoglio()) {
         fuori << QString::fromLatin1(nome);
