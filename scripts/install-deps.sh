@@ -7,8 +7,10 @@
 #           with Python for the copyright file
 #   run     what the game needs on a desktop (fonts, sound)
 #   fuzz    clang and libFuzzer for the fuzz targets
-#   web     emscripten and the MP3 encoder for the web page, and headless Chromium with
-#           its driver and Selenium for the page's tests
+#   web     emscripten and the MP3 encoder for the web page, and for the page's tests
+#           Selenium with the three browser engines: Chromium and its driver, Firefox ESR
+#           (driven by the npm tools), WebKitGTK's driver with the GTK bindings of the tests'
+#           own WebKit browser
 #   npm     Node.js and npm, for the web page's test tools pinned in tests/web/strumenti
 #   test    the real X server, sound server and print queue the tests use, the
 #           validators, package and licence checkers and file watcher of the install
@@ -23,7 +25,7 @@ declare -A pacchetti=(
   [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin dpkg-dev scdoc reuse python3"
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6svg6 libcanberra0 libcanberra-pulse"
   [fuzz]="clang-14 libclang-rt-14-dev"
-  [web]="emscripten node-acorn lame chromium chromium-driver python3-selenium"
+  [web]="emscripten node-acorn lame chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver python3-gi gir1.2-gtk-3.0 gir1.2-webkit2-4.1"
   [npm]="nodejs npm"
   [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus orca nginx libnginx-mod-http-brotli-filter apache2 python3-brotli diffoscope-minimal e2fsprogs"
 )

@@ -1,13 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the web page's tests and benchmark share: a static server for the built page on a
-free port of 127.0.0.1, counting the bytes it sends, and headless Chromium driven through
-chromium-driver."""
+free port of 127.0.0.1, counting the bytes it sends, and the browser engines.
+
+Every engine is driven through Selenium's WebDriver interface, so one test serves all:
+  chromium  headless Chromium through chromium-driver;
+  firefox   headless Firefox ESR through puppeteer-core over WebDriver BiDi (firefox.py);
+  webkit    WebKitGTK through WebKitWebDriver on the X server of DISPLAY (webkit.py).
+The engine of a run is GRIDOLO_MOTORE (chromium unless set). navigatore() starts it; every
+driver has `motore`, its engine's name, and get_log("browser") gives its console in
+Chromium's form ({"level": "SEVERE" | "WARNING" | "INFO", "message"}). Where an engine's
+driver lacks a command, richiede(test, comando) skips the test with the reason; what a test
+can check in each engine another way has a helper here (nomi_accessibili, errori_console).
+`prima` (a script's text) runs before each document's own scripts, in every engine."""
 
 import atexit
 import functools
 import http.server
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -90,7 +101,25 @@ def cartella_temporanea(prefisso):
     return cartella
 
 
-def chromium(larghezza=1280, altezza=800, profilo=None):
+MOTORI = ("chromium", "firefox", "webkit")
+MOTORE = os.environ.get("GRIDOLO_MOTORE", "chromium")
+if MOTORE not in MOTORI:
+    raise SystemExit(f"GRIDOLO_MOTORE={MOTORE}: not one of {', '.join(MOTORI)}")
+
+# The commands an engine's driver does not have, and why.
+MANCANTI = {
+    "webkit": {"stampa": "WebKitWebDriver has no print command"},
+}
+
+
+def richiede(test, comando):
+    """Skips `test` where this run's engine cannot give `comando`."""
+    motivo = MANCANTI.get(MOTORE, {}).get(comando)
+    if motivo:
+        test.skipTest(motivo)
+
+
+def chromium(larghezza=1280, altezza=800, profilo=None, prima=None):
     """Headless Chromium with a profile of its own (a fresh one unless given)."""
     opzioni = webdriver.ChromeOptions()
     opzioni.binary_location = "/usr/bin/chromium"
@@ -104,7 +133,49 @@ def chromium(larghezza=1280, altezza=800, profilo=None):
         opzioni.add_argument(a)
     opzioni.add_argument(f"--user-data-dir={profilo or cartella_temporanea('gridolo-web-')}")
     opzioni.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opzioni)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opzioni)
+    driver.motore = "chromium"
+    if prima:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": prima})
+    return driver
+
+
+def navigatore(larghezza=1280, altezza=800, profilo=None, prima=None, motore=None):
+    """This run's engine (or `motore`), with a profile of its own (a fresh one unless
+    given) and a viewport of `larghezza` × `altezza` CSS px."""
+    motore = motore or MOTORE
+    profilo = profilo or cartella_temporanea(f"gridolo-{motore}-")
+    if motore == "chromium":
+        return chromium(larghezza, altezza, profilo, prima)
+    if motore == "firefox":
+        from firefox import Firefox
+        driver = Firefox(larghezza, altezza, profilo, prima)
+    else:
+        from webkit import WebKit
+        driver = WebKit(larghezza, altezza, profilo, prima)
+    driver.motore = motore
+    return driver
+
+
+def nomi_accessibili(driver, attesi):
+    """The accessible names of the elements of `attesi` (id: expected name). Firefox's
+    driver computes no name but finds elements by one: there an element gets its expected
+    name when the accessibility tree finds it by that name, else the ids it finds."""
+    if driver.motore == "firefox":
+        return {id: nome if id in (trovati := driver.ids_con_nome(nome)) else trovati
+                for id, nome in attesi.items()}
+    return {id: driver.find_element(By.ID, id).accessible_name for id in attesi}
+
+
+# What an engine writes, at whatever level, when the page breaks its security rules.
+SICUREZZA = re.compile(r"Content.Security.Policy|Refused to|blocked|[Ii]nsecure|Mixed Content")
+
+
+def errori_console(driver):
+    """The console's errors and security messages since the last look."""
+    return [v["message"] for v in driver.get_log("browser")
+            if v["level"] == "SEVERE" or v.get("source") == "security"
+            or SICUREZZA.search(v["message"])]
 
 
 def apri(driver, indirizzo):
@@ -120,25 +191,28 @@ def aspetta_service_worker(driver):
         "return navigator.serviceWorker.controller !== null"))
 
 
-def servi(cartella, alla_fine):
-    """The folder served and a fresh browser; `alla_fine` (a test's addCleanup, a class's
-    addClassCleanup) closes the browser, then the server, however the test ends."""
+def servi(cartella, alla_fine, prima=None):
+    """The folder served and a fresh browser of this run's engine; `alla_fine` (a test's
+    addCleanup, a class's addClassCleanup) closes the browser, then the server, however
+    the test ends."""
     server = Server(cartella)
     alla_fine(server.ferma)
-    driver = chromium()
+    driver = navigatore(prima=prima)
     alla_fine(driver.quit)
     return server, driver
 
 
 class PaginaCondivisa(unittest.TestCase):
     """Tests that share one server of CARTELLA and one browser, with the page opened anew
-    before each test: a browser's start costs more than most tests."""
+    before each test: a browser's start costs more than most tests. PRIMA, if set, runs
+    before each document's own scripts."""
 
     CARTELLA = None
+    PRIMA = None
 
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.driver = servi(cls.CARTELLA, cls.addClassCleanup)
+        cls.server, cls.driver = servi(cls.CARTELLA, cls.addClassCleanup, cls.PRIMA)
 
     def setUp(self):
         apri(self.driver, self.server.indirizzo)
@@ -154,5 +228,6 @@ def cartella_pagina(argv):
     return cartella
 
 
-__all__ = ["Server", "PaginaCondivisa", "chromium", "apri", "aspetta_service_worker", "servi",
-           "cartella_pagina", "cartella_temporanea", "By"]
+__all__ = ["Server", "PaginaCondivisa", "chromium", "navigatore", "apri", "aspetta_service_worker",
+           "servi", "cartella_pagina", "cartella_temporanea", "richiede", "nomi_accessibili",
+           "errori_console", "MOTORE", "MOTORI", "By"]

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A whole session on the web page in headless Chromium: the start-up board, turns with
+"""A whole session on the web page, in each browser engine: the start-up board, turns with
 right and wrong answers, Italian decimals, a non-number, a score below zero, and no covered
 value anywhere in the page."""
 
@@ -9,7 +9,7 @@ import re
 import sys
 import unittest
 
-from browser import By, PaginaCondivisa, cartella_pagina
+from browser import By, PaginaCondivisa, cartella_pagina, nomi_accessibili
 from partita import celle, coperti, numeri_e_segni, rispondi, stato, turno, valgono
 
 
@@ -33,12 +33,11 @@ class Sessione(PaginaCondivisa):
         self.assertEqual(self.js("return [Label1_1.textContent, Label2_4.textContent]"),
                          [f"Riga 1, colonna 2: {numeri[1]}", f"Segno della colonna 2: {segni[4]}"])
         # The names a screen reader reads, as the window gives them.
-        nomi = {id: self.driver.find_element(By.ID, id).accessible_name
-                for id in ("nuovo", "INVIO", "Text1", "Combo1", "macchia", "stoffa", "Line1")}
-        self.assertEqual(nomi, {
+        nomi = {
             "nuovo": "Nuovo", "INVIO": "Invio", "Text1": "numero", "Combo1": "operazione",
             "macchia": "Macchia che nasconde un numero", "stoffa": "Stoffa che nasconde un segno",
-            "Line1": "Linea sopra la riga dei risultati"})
+            "Line1": "Linea sopra la riga dei risultati"}
+        self.assertEqual(nomi_accessibili(self.driver, nomi), nomi)
         # A click on the disabled button does nothing.
         self.js("INVIO.click()")
         self.assertEqual(stato(self.driver), {"feedback": "", "punteggio": None, "dialogo": False})

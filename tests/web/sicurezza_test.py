@@ -7,12 +7,11 @@ page's own origin; nothing is kept about the child."""
 
 import glob
 import os
-import re
 import sys
 import unittest
 from html.parser import HTMLParser
 
-from browser import apri, cartella_pagina, servi
+from browser import apri, cartella_pagina, errori_console, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -75,9 +74,7 @@ class Sicurezza(unittest.TestCase):
             return [document.cookie, localStorage.length, sessionStorage.length,
                     (await indexedDB.databases()).length];""")
         self.assertEqual(conservato, ["", 0, 0, 0])
-        registro = [v["message"] for v in driver.get_log("browser")]
-        self.assertEqual([v for v in registro if re.search("Refused|Content Security|rror", v)],
-                         [])
+        self.assertEqual(errori_console(driver), [])
 
 
 if __name__ == "__main__":

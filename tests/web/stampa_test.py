@@ -13,7 +13,7 @@ import unittest
 
 from selenium.webdriver.common.print_page_options import PrintOptions
 
-from browser import By, PaginaCondivisa, cartella_pagina, cartella_temporanea
+from browser import By, PaginaCondivisa, cartella_pagina, cartella_temporanea, richiede
 from partita import celle, rispondi, turno
 
 DPI = 200
@@ -77,6 +77,7 @@ class Stampa(PaginaCondivisa):
         cls.cartella = cartella_temporanea("gridolo-stampa-")
 
     def stampa(self):
+        richiede(self, "stampa")
         opzioni = PrintOptions()
         opzioni.page_width = 21.0
         opzioni.page_height = 29.7
@@ -84,7 +85,8 @@ class Stampa(PaginaCondivisa):
 
     def controlla_foglio(self, pagina):
         self.assertRegex(pagina.info, r"Pages:\s+1\n")
-        self.assertRegex(pagina.info, r"Page size:\s+595\.\d+ x 841\.\d+ pts \(A4\)")
+        # Firefox rounds the page to whole points.
+        self.assertRegex(pagina.info, r"Page size:\s+59[56](\.\d+)? x 84[12](\.\d+)? pts \(A4\)")
         for presente in ("numero", "AND", "operazione"):
             self.assertIn(presente, pagina.testo)
         for assente in ("Nasconde", "Punteggio", "Stampa il form", "Devi inserire"):

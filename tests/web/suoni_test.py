@@ -15,7 +15,7 @@ import wave
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import By, apri, cartella_pagina, cartella_temporanea, servi
+from browser import By, apri, cartella_pagina, cartella_temporanea, errori_console, servi
 from partita import rispondi, turno
 
 CARTELLA = cartella_pagina(sys.argv)
@@ -96,8 +96,7 @@ AUDIO_ROTTO = "window.AudioContext = function () { throw new DOMException('no', 
 
 class Suoni(unittest.TestCase):
     def pagina(self, prima, cartella=CARTELLA):
-        server, driver = servi(cartella, self.addCleanup)
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": prima})
+        server, driver = servi(cartella, self.addCleanup, prima)
         apri(driver, server.indirizzo)
         return driver, server
 
@@ -166,8 +165,7 @@ class Suoni(unittest.TestCase):
                 self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
                 self.assertEqual(rispondi(driver, str(numero + 1), segno)["feedback"], "Riprova!")
                 driver.find_element(By.ID, "nuovo").click()
-                errori = [v["message"] for v in driver.get_log("browser") if v["level"] == "SEVERE"]
-                self.assertEqual(errori, [])
+                self.assertEqual(errori_console(driver), [])
 
 
 if __name__ == "__main__":

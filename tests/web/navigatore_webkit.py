@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The WebKitGTK browser that WebKitWebDriver starts for the web page's tests: a bare window
+under automation that writes the page's console to a file (WebKitWebDriver reads no
+console) and can run a script before each document's own.
+usage: navigatore_webkit.py --automation [--console FILE] [--prima SCRIPT_FILE]"""
+
+import argparse
+import os
+import sys
+
+import gi
+
+gi.require_version("Gtk", "3.0")
+gi.require_version("WebKit2", "4.1")
+from gi.repository import Gtk, WebKit2  # noqa: E402
+
+
+def argomenti():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--automation", action="store_true")
+    parser.add_argument("--console")
+    parser.add_argument("--prima")
+    return parser.parse_known_args()[0]
+
+
+def main():
+    opzioni = argomenti()
+    if opzioni.console:
+        # The web processes inherit these: WebKit writes console messages there.
+        uscita = os.open(opzioni.console, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
+        os.dup2(uscita, 1)
+        os.dup2(uscita, 2)
+        os.close(uscita)
+    contenuti = WebKit2.UserContentManager()
+    if opzioni.prima:
+        with open(opzioni.prima, encoding="utf-8") as f:
+            contenuti.add_script(WebKit2.UserScript(
+                f.read(), WebKit2.UserContentInjectedFrames.TOP_FRAME,
+                WebKit2.UserScriptInjectionTime.START, None, None))
+    contesto = WebKit2.WebContext.get_default()
+    contesto.set_automation_allowed(opzioni.automation)
+    finestre = []
+
+    def nuova_vista(_sessione):
+        impostazioni = WebKit2.Settings(enable_write_console_messages_to_stdout=True,
+                                        enable_developer_extras=False)
+        vista = WebKit2.WebView(web_context=contesto, user_content_manager=contenuti,
+                                settings=impostazioni, is_controlled_by_automation=True)
+        finestra = Gtk.Window(default_width=1280, default_height=800)
+        finestra.add(vista)
+        finestra.show_all()
+        finestre.append(finestra)
+
+        def chiusa(_vista):
+            finestre.remove(finestra)
+            finestra.destroy()
+            if not finestre:
+                Gtk.main_quit()
+
+        vista.connect("close", chiusa)
+        return vista
+
+    def avviata(_contesto, sessione):
+        info = WebKit2.ApplicationInfo()
+        info.set_name("gridolo-prove")
+        info.set_version(1, 0, 0)
+        sessione.set_application_info(info)
+        sessione.connect("create-web-view", nuova_vista)
+
+    contesto.connect("automation-started", avviata)
+    Gtk.main()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

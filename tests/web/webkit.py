@@ -1,0 +1,69 @@
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""WebKitGTK for the web page's tests: WebKitWebDriver and Selenium's WebKitGTK driver,
+with navigatore_webkit.py as the browser on the test X server, whose console file stands
+in for the log the driver does not give."""
+
+import os
+import re
+import warnings
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.webkitgtk.options import Options
+
+NOME = "gridolo-prove"  # as the browser names itself to the driver
+NAVIGATORE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "navigatore_webkit.py")
+
+# What WebKit writes for a console message: "[where: ]CONSOLE [SOURCE ]LEVEL message".
+RIGA = re.compile(r"(?:^|: )CONSOLE (?:([A-Z]+) )?(LOG|DEBUG|INFO|WARN|WARNING|ERROR) (.*)$")
+LIVELLI = {"ERROR": "SEVERE", "WARN": "WARNING", "WARNING": "WARNING"}
+
+
+class WebKit(webdriver.WebKitGTK):
+    """A WebKitGTK window sized `larghezza` × `altezza` whose console goes to a file of
+    `cartella`; `prima` runs before each document's own scripts."""
+
+    def __init__(self, larghezza, altezza, cartella, prima=None):
+        if "DISPLAY" not in os.environ:
+            raise WebDriverException("WebKitGTK needs an X server: DISPLAY is not set")
+        self._console = os.path.join(cartella, "console.txt")
+        self._letti = 0
+        opzioni = Options()
+        opzioni.binary_location = NAVIGATORE
+        opzioni.set_capability("browserName", NOME)
+        # An empty version and "ANY" platform match no browser.
+        for vecchia in ("version", "platform"):
+            opzioni.capabilities.pop(vecchia, None)
+        # The driver gives a browser of our own no arguments but these.
+        opzioni.add_argument("--automation")
+        opzioni.add_argument(f"--console={self._console}")
+        if prima:
+            percorso = os.path.join(cartella, "prima.js")
+            with open(percorso, "w", encoding="utf-8") as f:
+                f.write(prima)
+            opzioni.add_argument(f"--prima={percorso}")
+        with warnings.catch_warnings():
+            # Selenium's own WebKitGTK driver still passes what it deprecates.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            super().__init__(executable_path="/usr/bin/WebKitWebDriver", options=opzioni)
+        self.set_window_size(larghezza, altezza)
+
+    def get_log(self, tipo):
+        """The console since the last call, as Chromium's 'browser' log gives it."""
+        if tipo != "browser":
+            raise WebDriverException(f"no log {tipo} in WebKitGTK")
+        try:
+            with open(self._console, encoding="utf-8", errors="replace") as f:
+                f.seek(self._letti)
+                testo = f.read()
+                self._letti = f.tell()
+        except FileNotFoundError:
+            return []
+        voci = []
+        for riga in testo.splitlines():
+            m = RIGA.match(riga)
+            if m:
+                voci.append({"level": LIVELLI.get(m[2], "INFO"), "message": m[3],
+                             "source": (m[1] or "console-api").lower()})
+        return voci
