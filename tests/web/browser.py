@@ -10,8 +10,11 @@ Every engine is driven through Selenium's WebDriver interface, so one test serve
 The engine of a run is GRIDOLO_MOTORE (chromium unless set). navigatore() starts it; every
 driver has `motore`, its engine's name, and get_log("browser") gives its console in
 Chromium's form ({"level": "SEVERE" | "WARNING" | "INFO", "message"}). Where an engine's
-driver lacks a command, richiede(test, comando) skips the test with the reason; what a test
-can check in each engine another way has a helper here (nomi_accessibili, errori_console).
+driver lacks a command, richiede(comando) skips the test with the reason ("cdp": Chromium's
+DevTools protocol, execute_cdp_cmd; "stampa_in_scala": print_page at true size); what a test can check in each engine another way has
+a helper here (nomi_accessibili, errori_console), or the engine's driver does it another
+way (WebKit's print_page prints through the page's print(), its get_log reads the console
+its browser writes to a file).
 `prima` (a script's text) runs before each document's own scripts, in every engine."""
 
 import atexit
@@ -108,15 +111,20 @@ if MOTORE not in MOTORI:
 
 # The commands an engine's driver does not have, and why.
 MANCANTI = {
-    "webkit": {"stampa": "WebKitWebDriver has no print command"},
+    "firefox": {"cdp": "Firefox is driven over WebDriver BiDi, without Chromium's DevTools protocol"},
+    "webkit": {"cdp": "WebKitWebDriver has no Chromium DevTools protocol",
+               # Its print() goes nowhere under automation; the browser prints on request.
+               "stampa_in_scala": "WebKitGTK's print operation scales the page to its own "
+                                  "measure: the paper's text is checked, not its sizes"},
 }
 
 
-def richiede(test, comando):
-    """Skips `test` where this run's engine cannot give `comando`."""
+def richiede(comando):
+    """Skips the test (or, in setUpClass, the class) where this run's engine cannot give
+    `comando`."""
     motivo = MANCANTI.get(MOTORE, {}).get(comando)
     if motivo:
-        test.skipTest(motivo)
+        raise unittest.SkipTest(motivo)
 
 
 def chromium(larghezza=1280, altezza=800, profilo=None, prima=None):

@@ -77,7 +77,6 @@ class Stampa(PaginaCondivisa):
         cls.cartella = cartella_temporanea("gridolo-stampa-")
 
     def stampa(self):
-        richiede(self, "stampa")
         opzioni = PrintOptions()
         opzioni.page_width = 21.0
         opzioni.page_height = 29.7
@@ -91,6 +90,7 @@ class Stampa(PaginaCondivisa):
             self.assertIn(presente, pagina.testo)
         for assente in ("Nasconde", "Punteggio", "Stampa il form", "Devi inserire"):
             self.assertNotIn(assente, pagina.testo)
+        richiede("stampa_in_scala")
         lunghezza, x, y = pagina.linea_orizzontale_piu_lunga(ROSSO_LINEA)
         self.assertAlmostEqual(lunghezza / DPI, 3.33, delta=0.02)
         # Line1 begins 16 px from the design area's left; its pen's top edge is at 197.5 px.

@@ -13,7 +13,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import By, PaginaCondivisa, cartella_pagina
+from browser import By, PaginaCondivisa, cartella_pagina, richiede
 from partita import turno, turno_in_corso
 
 # What the list shows: whether it is open, the entry gone to, and the box's text.
@@ -126,6 +126,11 @@ class Tocco(PaginaCondivisa):
     """A touch screen as Chromium's DevTools emulate it."""
 
     CARTELLA = cartella_pagina(sys.argv)
+
+    @classmethod
+    def setUpClass(cls):
+        richiede("cdp")
+        super().setUpClass()
 
     def schermo(self, larghezza, altezza):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {

@@ -1,15 +1,18 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 """WebKitGTK for the web page's tests: WebKitWebDriver and Selenium's WebKitGTK driver,
-with navigatore_webkit.py as the browser on the test X server, whose console file stands
-in for the log the driver does not give."""
+with navigatore_webkit.py as the browser on the test X server, whose console file and
+PDF of the page's print() stand in for the log and the print command the driver lacks."""
 
+import base64
+import json
 import os
 import re
 import warnings
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.support.ui import WebDriverWait
 from selenium.webdriver.webkitgtk.options import Options
 
 NOME = "gridolo-prove"  # as the browser names itself to the driver
@@ -27,6 +30,7 @@ class WebKit(webdriver.WebKitGTK):
     def __init__(self, larghezza, altezza, cartella, prima=None):
         if "DISPLAY" not in os.environ:
             raise WebDriverException("WebKitGTK needs an X server: DISPLAY is not set")
+        self._cartella = cartella
         self._console = os.path.join(cartella, "console.txt")
         self._letti = 0
         opzioni = Options()
@@ -38,6 +42,7 @@ class WebKit(webdriver.WebKitGTK):
         # The driver gives a browser of our own no arguments but these.
         opzioni.add_argument("--automation")
         opzioni.add_argument(f"--console={self._console}")
+        opzioni.add_argument(f"--stampa={cartella}")
         if prima:
             percorso = os.path.join(cartella, "prima.js")
             with open(percorso, "w", encoding="utf-8") as f:
@@ -48,6 +53,22 @@ class WebKit(webdriver.WebKitGTK):
             warnings.simplefilter("ignore", DeprecationWarning)
             super().__init__(executable_path="/usr/bin/WebKitWebDriver", options=opzioni)
         self.set_window_size(larghezza, altezza)
+
+    def print_page(self, opzioni=None):
+        """The page printed to PDF, base64 as Selenium gives it, by the browser on request
+        (WebKitWebDriver has no print command), with WebDriver's default 1 cm margins."""
+        pdf = os.path.join(self._cartella, "foglio.pdf")
+        if os.path.exists(pdf):
+            os.remove(pdf)
+        richiesta = os.path.join(self._cartella, "foglio.json")
+        with open(richiesta + ".nuova", "w", encoding="utf-8") as f:
+            json.dump({"larghezza": opzioni.page_width if opzioni and opzioni.page_width else 21.59,
+                       "altezza": opzioni.page_height if opzioni and opzioni.page_height else 27.94,
+                       "margine": 1}, f)
+        os.replace(richiesta + ".nuova", richiesta)
+        WebDriverWait(self, 20).until(lambda _d: os.path.exists(pdf))
+        with open(pdf, "rb") as f:
+            return base64.b64encode(f.read()).decode("ascii")
 
     def get_log(self, tipo):
         """The console since the last call, as Chromium's 'browser' log gives it."""
