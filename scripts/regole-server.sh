@@ -5,7 +5,8 @@
 # .htaccess for Apache, .nginx.conf and .nginx-brotli.conf for nginx. The page's own
 # security policy (its <meta> element) goes out as a header too, since only a header can
 # forbid other sites to frame the page; the other headers and the compressed types are
-# listed once, in web/servire/intestazioni and web/servire/compressi.
+# listed once, in web/servire/intestazioni and web/servire/compressi, and the two cache
+# rules below.
 # usage: scripts/regole-server.sh PAGE_FOLDER
 set -euo pipefail
 [[ $# -eq 1 ]] || { echo "usage: $0 PAGE_FOLDER" >&2; exit 2; }
@@ -32,11 +33,20 @@ compressi=${compressi% }
 # nginx always compresses text/html, and warns when it is named.
 perNginxCompressi=${compressi/text\/html /}
 
+# The files of the versioned folder (v/<version>/, written by scripts/web.sh) are kept for
+# good; all others are asked again at each visit.
+versionati='/v/[0-9a-f]+/'
+cacheVersionati='public, max-age=31536000, immutable'
+cache='no-cache'
+
 # TEMPLATE OUTPUT HEADERS TYPES
 scrivi() {
   local testo
   testo=$(<"$servire/$1")
   testo=${testo//@INTESTAZIONI@/"${3%$'\n'}"}
+  testo=${testo//@VERSIONATI@/"$versionati"}
+  testo=${testo//@CACHE_VERSIONATI@/"$cacheVersionati"}
+  testo=${testo//@CACHE@/"$cache"}
   printf '%s\n' "${testo//@COMPRESSI@/"$4"}" >"$pagina/$2"
 }
 scrivi regole-nginx.conf.in .nginx.conf "$perNginx" "$perNginxCompressi"

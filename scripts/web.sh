@@ -107,11 +107,29 @@ if [[ $prova == ON ]]; then
   sed -i 's|src="avvio.js"|src="prova.js"|' "$pagina/index.html"
 fi
 
-# The service worker keeps every file; its version is their digest.
+# The version is the digest of every file. All but the entry documents then move into a
+# folder named after it, so a release never reuses a file's address for other bytes and
+# servers may let browsers keep them for good; the entry documents, asked again at each
+# visit, are rewritten to point there.
 elenco=$(cd "$pagina" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 versione=$(cd "$pagina" && sha256sum $elenco | sha256sum | cut -c1-16)
+statici="v/$versione"
+ingressi=" index.html schede.html manifest.webmanifest "
+# The service worker keeps every file for offline play, in a cache named after the version.
 file="'./'"
-for f in $elenco; do file+=", '$f'"; done
+rimandi=()
+for f in $elenco; do
+  if [[ $ingressi == *" $f "* ]]; then
+    file+=", '$f'"
+    continue
+  fi
+  mkdir -p "$pagina/$statici/$(dirname "$f")"
+  mv "$pagina/$f" "$pagina/$statici/$f"
+  file+=", '$statici/$f'"
+  rimandi+=(-e "s|\"${f//./\\.}\"|\"$statici/$f\"|g")
+done
+find "$pagina" -mindepth 1 -type d -empty -delete
+(cd "$pagina" && sed -i "${rimandi[@]}" $ingressi)
 sed -e "s|@VERSIONE@|$versione|" -e "s|@FILE@|$file|" web/pagina/sw.js > "$pagina/sw.js"
 
 scripts/regole-server.sh "$pagina"

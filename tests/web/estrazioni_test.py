@@ -13,6 +13,7 @@ import unittest
 
 from browser import apri, servi
 from partita import celle, coperti, rispondi
+from versione import statici
 
 PROVA, SPEDITA, SCHEMI = sys.argv[1:4]
 TURNI = 6
@@ -50,11 +51,12 @@ class StesseEstrazioni(unittest.TestCase):
             self.assertEqual(rispondi(driver, str(valore), segni[j])["feedback"], "Bravo!")
 
     def test_la_pagina_spedita_non_ha_il_gancio(self):
-        with open(os.path.join(SPEDITA, "motore.js"), encoding="utf-8") as f:
+        versionati = statici(SPEDITA)
+        with open(os.path.join(SPEDITA, versionati, "motore.js"), encoding="utf-8") as f:
             self.assertNotIn("gridolo_prova", f.read())
         with open(os.path.join(SPEDITA, "index.html"), encoding="utf-8") as f:
-            self.assertIn('src="avvio.js"', f.read())
-        self.assertFalse(os.path.exists(os.path.join(SPEDITA, "prova.js")))
+            self.assertIn(f'src="{versionati}/avvio.js"', f.read())
+        self.assertFalse(os.path.exists(os.path.join(SPEDITA, versionati, "prova.js")))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import apri, aspetta_service_worker, cartella_pagina, cartella_temporanea, servi
 from partita import rispondi, turno
+from versione import nuova_versione, statici
 
 CARTELLA = cartella_pagina(sys.argv)
 
@@ -40,7 +41,9 @@ class FuoriLinea(unittest.TestCase):
         nomi = dict(cache(driver))
         self.assertEqual(len(nomi), 1)
         tenuti = next(iter(nomi.values()))
-        for file in ("/", "/motore.wasm", "/suoni/legno.mp3", "/suoni/bene/bene5.mp3"):
+        versionati = "/" + statici(CARTELLA)
+        for file in ("/", f"{versionati}/motore.wasm", f"{versionati}/suoni/legno.mp3",
+                     f"{versionati}/suoni/bene/bene5.mp3"):
             self.assertIn(file, tenuti)
 
     def test_manifesto_per_installarla(self):
@@ -53,8 +56,9 @@ class FuoriLinea(unittest.TestCase):
               [i.src, i.sizes, (await fetch(i.src)).ok]));
             return [dati.name, dati.start_url, dati.display, icone];""")
         self.assertEqual(manifesto[:3], ["Gridolo facile", ".", "standalone"])
-        self.assertIn(["icona.svg", "any", True], manifesto[3])
-        self.assertIn(["icona-512.png", "512x512", True], manifesto[3])
+        versionati = statici(CARTELLA)
+        self.assertIn([f"{versionati}/icona.svg", "any", True], manifesto[3])
+        self.assertIn([f"{versionati}/icona-512.png", "512x512", True], manifesto[3])
 
     def test_una_nuova_versione_sostituisce_la_vecchia(self):
         copia = os.path.join(cartella_temporanea("gridolo-versioni-"), "pagina")
@@ -62,11 +66,7 @@ class FuoriLinea(unittest.TestCase):
         server, driver = servi(copia, self.addCleanup)
         apri(driver, server.indirizzo)
         aspetta_service_worker(driver)
-        [(vecchia, _)] = cache(driver)
-        with open(os.path.join(copia, "sw.js"), encoding="utf-8") as f:
-            sw = f.read()
-        with open(os.path.join(copia, "sw.js"), "w", encoding="utf-8") as f:
-            f.write(sw.replace(vecchia.removeprefix("gridolo-"), "nuova"))
+        nuova_versione(copia, "nuova")
         driver.execute_script("navigator.serviceWorker.getRegistration().then(r => r.update())")
         WebDriverWait(driver, 20).until(lambda d: [n for n, _ in cache(d)] == ["gridolo-nuova"])
 

@@ -25,6 +25,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 from browser import (Server, apri, aspetta_service_worker, cartella_pagina, cartella_temporanea,
                      chromium)
 from partita import rispondi, turno
+from versione import nuova_versione, statici
 
 CARTELLA = cartella_pagina(sys.argv)
 SERVI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
@@ -43,6 +44,9 @@ JAVASCRIPT = {"text/javascript", "application/javascript"}
 NEGATI = ("camera", "microphone", "geolocation", "usb", "payment", "display-capture")
 # Brotli for browsers that take it (Debian's nginx has it as an extra module).
 CODIFICA = "br"
+# The versioned files are kept for good, the others asked again at each visit.
+CACHE_VERSIONATI = "public, max-age=31536000, immutable"
+CACHE_ALTRI = "no-cache"
 
 
 def csp_della_pagina(cartella):
@@ -129,7 +133,12 @@ class ServerVeri(unittest.TestCase):
         csp = csp_della_pagina(CARTELLA) + "; frame-ancestors 'self'"
         file = [os.path.relpath(os.path.join(d, f), CARTELLA)
                 for d, _, nomi in os.walk(CARTELLA) for f in nomi if not f.startswith(".")]
-        self.assertIn("motore.wasm", file)
+        versionati = statici(CARTELLA)
+        motore = os.path.join(versionati, "motore.wasm")
+        self.assertIn(motore, file)
+        # Only the entry documents, the service worker and the manifest lie outside it.
+        self.assertEqual(sorted(f for f in file if not f.startswith(versionati + "/")),
+                         ["index.html", "manifest.webmanifest", "schede.html", "sw.js"])
         for nome, server in self.server.items():
             for percorso in ["", *file]:
                 with self.subTest(server=nome, file=percorso):
@@ -145,7 +154,9 @@ class ServerVeri(unittest.TestCase):
                     permessi = [p.strip() for p in h["Permissions-Policy"].split(",")]
                     for funzione in NEGATI:
                         self.assertIn(f"{funzione}=()", permessi)
-                    self.assertEqual(h["Cache-Control"], "no-cache")
+                    self.assertEqual(h["Cache-Control"],
+                                     CACHE_VERSIONATI if percorso.startswith(versionati + "/")
+                                     else CACHE_ALTRI)
                     with open(os.path.join(CARTELLA, percorso or "index.html"), "rb") as f:
                         atteso = f.read()
                     if compresso:
@@ -161,9 +172,9 @@ class ServerVeri(unittest.TestCase):
                                                 "If-None-Match": h["ETag"]})
                     self.assertEqual((stato, corpo), (304, b""))
             with self.subTest(server=nome, compressione="gzip"):
-                _, h, corpo = chiedi(server.indirizzo + "motore.wasm", **{"Accept-Encoding": "gzip"})
+                _, h, corpo = chiedi(server.indirizzo + motore, **{"Accept-Encoding": "gzip"})
                 self.assertEqual(h["Content-Encoding"], "gzip")
-                with open(os.path.join(CARTELLA, "motore.wasm"), "rb") as f:
+                with open(os.path.join(CARTELLA, motore), "rb") as f:
                     self.assertEqual(gzip.decompress(corpo), f.read())
             # The rules, the stamp: written beside the page, never sent.
             for nascosto in (".htaccess", ".nginx.conf", ".nginx-brotli.conf", ".gridolo-pagina"):
@@ -213,22 +224,19 @@ class ServerVeri(unittest.TestCase):
                 apri(driver, server.indirizzo)
                 aspetta_service_worker(driver)
                 [vecchia] = versione(driver)
-                # A new release copied over the old one: a changed file, a new version.
-                with open(os.path.join(server.cartella, "gridolo.css"), "a",
-                          encoding="utf-8") as f:
+                # A new release in place of the old one: a changed file, a new version, the
+                # old version's folder gone.
+                nuova = nuova_versione(server.cartella, "0123456789abcdef")
+                with open(os.path.join(nuova, "gridolo.css"), "a", encoding="utf-8") as f:
                     f.write("body { --rilascio: nuovo; }\n")
-                sw = os.path.join(server.cartella, "sw.js")
-                with open(sw, encoding="utf-8") as f:
-                    testo = f.read()
-                with open(sw, "w", encoding="utf-8") as f:
-                    f.write(testo.replace(vecchia.removeprefix("gridolo-"), "nuova"))
                 nuovo = ("return getComputedStyle(document.body)"
                          ".getPropertyValue('--rilascio').trim()")
                 self.assertEqual(driver.execute_script(nuovo), "")
                 # The reload finds the new service worker, which keeps the new files and
                 # takes over; the next start shows them.
                 apri(driver, server.indirizzo)
-                WebDriverWait(driver, 20).until(lambda d: versione(d) == ["gridolo-nuova"])
+                WebDriverWait(driver, 20).until(
+                    lambda d: versione(d) == ["gridolo-0123456789abcdef"])
                 apri(driver, server.indirizzo)
                 self.assertEqual(driver.execute_script(nuovo), "nuovo")
                 server.ferma()

@@ -52,7 +52,7 @@ class Sicurezza(unittest.TestCase):
                 self.assertIn("src", attributi)
         self.assertNotIn("style", [t for t, _ in pagina.trovati])
         # Nor code made from text at run time.
-        for js in glob.glob(os.path.join(CARTELLA, "*.js")):
+        for js in glob.glob(os.path.join(CARTELLA, "**", "*.js"), recursive=True):
             with open(js, encoding="utf-8") as f:
                 codice = f.read()
             self.assertNotRegex(codice, r"\beval\(|new Function\(", js)

@@ -17,6 +17,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import By, apri, cartella_pagina, cartella_temporanea, errori_console, servi
 from partita import rispondi, turno
+from versione import statici
 
 CARTELLA = cartella_pagina(sys.argv)
 
@@ -125,13 +126,15 @@ class Suoni(unittest.TestCase):
                             [i for i, e in enumerate(partenze) if e.startswith(f"parte {n} ")][0])
         # legno.mp3 once, then one bene file: two fetches and two decodings for four cues.
         self.assertEqual(eventi.count("decodifica"), 2)
-        scaricati = [e for e in eventi if e.startswith("scarica suoni/")]
-        self.assertEqual((len(scaricati), scaricati.count("scarica suoni/legno.mp3")), (2, 1))
+        scaricati = [e for e in eventi if e.startswith("scarica ") and "/suoni/" in e]
+        self.assertEqual((len(scaricati), sum(e.endswith("/suoni/legno.mp3") for e in scaricati)),
+                         (2, 1))
 
     def test_ogni_cue_si_decodifica_lungo_quanto_il_suo_wav(self):
-        cue = {f"suoni/{os.path.relpath(w, SUONI)[:-4]}.mp3": w
+        versionati = statici(CARTELLA)
+        cue = {f"{versionati}/suoni/{os.path.relpath(w, SUONI)[:-4]}.mp3": w
                for w in glob.glob(os.path.join(SUONI, "**", "*.wav"), recursive=True)}
-        cue["suoni/avviso.mp3"] = AVVISO
+        cue[f"{versionati}/suoni/avviso.mp3"] = AVVISO
         driver, _ = self.pagina("")
         driver.set_script_timeout(30)
         durate = driver.execute_async_script(DECODIFICA, list(cue))
@@ -151,11 +154,12 @@ class Suoni(unittest.TestCase):
     def test_file_mancante_suona_l_avviso(self):
         copia = os.path.join(cartella_temporanea("gridolo-suoni-"), "pagina")
         shutil.copytree(CARTELLA, copia)
-        os.remove(os.path.join(copia, "suoni", "legno.mp3"))
+        versionati = statici(copia)
+        os.remove(os.path.join(copia, versionati, "suoni", "legno.mp3"))
         driver, server = self.pagina(SPIA, copia)
         turno(driver)
         self.aspetta(driver, 1)
-        self.assertIn("/suoni/avviso.mp3", server.richieste)
+        self.assertIn(f"/{versionati}/suoni/avviso.mp3", server.richieste)
 
     def test_senza_audio_gioco_muto_e_senza_errori(self):
         for prima in (SENZA_AUDIO, AUDIO_ROTTO):

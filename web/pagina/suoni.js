@@ -39,9 +39,10 @@ function unaVolta(mappa, file, crea) {
   return mappa.get(file);
 }
 
+// The cues lie beside this module, wherever the page itself is.
 function scarica(file) {
   return unaVolta(scaricati, file, () =>
-    fetch(file).then((risposta) => {
+    fetch(new URL(file, import.meta.url)).then((risposta) => {
       if (!risposta.ok) {
         throw new Error(`${file}: ${risposta.status}`);
       }
