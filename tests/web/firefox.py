@@ -240,7 +240,7 @@ class Firefox:
 
     def _passi(self, sorgenti):
         """The sources' actions tick by tick, as the bridge's steps."""
-        passi, dove = [], {}
+        passi, dove, premuti = [], {}, set()
         for tick in range(max(len(s["actions"]) for s in sorgenti)):
             for s in sorgenti:
                 if tick >= len(s["actions"]):
@@ -256,10 +256,16 @@ class Firefox:
                 elif a["type"] == "pointerMove":
                     x, y = self._punto(a, dove.get(s["id"], (0, 0)))
                     dove[s["id"]] = (x, y)
-                    passi.append(["tocco_muovi" if tocco else "muovi", x, y])
+                    # A finger not yet down only says where it will touch.
+                    if not tocco:
+                        passi.append(["muovi", x, y])
+                    elif s["id"] in premuti:
+                        passi.append(["tocco_muovi", x, y])
                 elif a["type"] == "pointerDown":
+                    premuti.add(s["id"])
                     passi.append(["tocco_giu", *dove.get(s["id"], (0, 0))] if tocco else ["clic_giu"])
                 elif a["type"] == "pointerUp":
+                    premuti.discard(s["id"])
                     passi.append(["tocco_su"] if tocco else ["clic_su"])
         return passi
 

@@ -11,9 +11,12 @@ import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
-from browser import By, PaginaCondivisa, cartella_pagina, richiede
+from browser import MOTORE, By, PaginaCondivisa, cartella_pagina
 from partita import turno, turno_in_corso
 
 # What the list shows: whether it is open, the entry gone to, and the box's text.
@@ -123,34 +126,48 @@ class Tendina(PaginaCondivisa):
 
 
 class Tocco(PaginaCondivisa):
-    """A touch screen as Chromium's DevTools emulate it."""
+    """A touch screen: Chromium's DevTools emulate one, Firefox takes WebDriver's touch
+    actions."""
 
     CARTELLA = cartella_pagina(sys.argv)
 
     @classmethod
     def setUpClass(cls):
-        richiede("cdp")
+        if MOTORE == "webkit":
+            raise unittest.SkipTest("WebKitWebDriver hands touch actions to the page as a mouse's")
         super().setUpClass()
 
     def schermo(self, larghezza, altezza):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": larghezza, "height": altezza, "deviceScaleFactor": 1, "mobile": True})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                    {"enabled": True, "maxTouchPoints": 5})
+        if MOTORE == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": larghezza, "height": altezza, "deviceScaleFactor": 1, "mobile": True})
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                        {"enabled": True, "maxTouchPoints": 5})
+        else:
+            self.driver.set_window_size(larghezza, altezza)
         self.driver.get(self.server.indirizzo)
         self.js("window.__tocchi = []; window.__nuovi = 0;"
                 "document.addEventListener('pointerdown', e => __tocchi.push(e.pointerType));"
                 "nuovo.addEventListener('click', () => __nuovi++);")
 
     def tearDown(self):
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        if MOTORE == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        else:
+            self.driver.set_window_size(1280, 800)
 
     def tocca(self, id):
         x, y = self.js(MEZZO + "return mezzo(document.getElementById(arguments[0]));", id)
-        for tipo, punti in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": tipo, "touchPoints": punti})
+        if MOTORE == "chromium":
+            for tipo, punti in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+                self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                            {"type": tipo, "touchPoints": punti})
+        else:
+            azioni = ActionBuilder(self.driver,
+                                   mouse=PointerInput(interaction.POINTER_TOUCH, "dito"))
+            azioni.pointer_action.move_to_location(round(x), round(y)).pointer_down().pointer_up()
+            azioni.perform()
 
     def test_un_turno_a_tocchi(self):
         self.schermo(1024, 768)
@@ -159,7 +176,7 @@ class Tocco(PaginaCondivisa):
         self.tocca("Text1")
         self.assertEqual(self.js("return [document.activeElement.id, Text1.inputMode]"),
                          ["Text1", "decimal"])
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": str(numero)})
+        ActionChains(self.driver).send_keys(str(numero)).perform()
         self.tocca("Combo1_freccia")
         self.tocca(f"Combo1_voce{['+', '-'].index(segno)}")
         self.tocca("INVIO")
