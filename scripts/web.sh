@@ -12,7 +12,8 @@
 #   --prova                        build the tests' page, whose draws a test may script
 # The folder carries its server rules (.htaccess for Apache, .nginx*.conf for nginx), and
 # its files' dates are SOURCE_DATE_EPOCH (by default the last commit's), so the same
-# sources give the same bytes.
+# sources give the same bytes. All files but index.html, schede.html, sw.js and the
+# manifest lie in v/VERSION/, VERSION being the digest of the page's content.
 # GRIDOLO_PIANTA names an already built gridolo_pianta (the tests pass the one of their
 # build); otherwise it is built in build/default.
 set -euo pipefail
