@@ -16,10 +16,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 from browser import Server, chromium  # noqa: E402
+from versione import statici  # noqa: E402
 
 CARTELLA = sys.argv[1] if len(sys.argv) > 1 else "build/web"
 GIRI = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-FILE = ["schede.html", "schede.js", "schede.css", "scheda.css", "libretto.js", "libretto.wasm"]
+FILE = ["schede.html", *(os.path.join(statici(CARTELLA), nome) for nome in
+                         ("schede.js", "schede.css", "scheda.css", "libretto.js", "libretto.wasm"))]
 
 # The click at the start of a frame; the time runs to the end of that frame's style,
 # layout and paint.
