@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web page in headless Chromium: cold load to a playable board (median over fresh
+"""The web page in one browser engine: cold load to a playable board (median over fresh
 browser profiles, so nothing is cached and no service worker answers), the bytes one first
 visit transfers (the page itself, then with the service worker's copy of every file), and
 the time from a click on NUOVO to the repainted board (99th percentile).
-usage: bench/web.py [PAGE_FOLDER, default build/web] [LOAD RUNS, default 15]"""
+usage: [GRIDOLO_MOTORE=chromium|firefox|webkit] bench/web.py [PAGE_FOLDER, default build/web]
+       [LOAD RUNS, default 15]
+The engine is chosen as for the tests (Chromium unless set); WebKitGTK draws on DISPLAY."""
 
 import os
 import statistics
@@ -13,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
-from browser import Server, apri, aspetta_service_worker, chromium  # noqa: E402
+from browser import MOTORE, Server, apri, aspetta_service_worker, navigatore  # noqa: E402
 
 CARTELLA = sys.argv[1] if len(sys.argv) > 1 else "build/web"
 GIRI = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -60,7 +62,7 @@ def percentile(valori, p):
 
 
 def carica_a_freddo(server):
-    driver = chromium()
+    driver = navigatore()
     try:
         server.azzera()
         apri(driver, server.indirizzo)
@@ -79,7 +81,7 @@ def main():
     server = Server(CARTELLA)
     try:
         carichi = [carica_a_freddo(server) for _ in range(GIRI)]
-        driver = chromium()
+        driver = navigatore()
         try:
             apri(driver, server.indirizzo)
             driver.set_script_timeout(120)
@@ -91,7 +93,7 @@ def main():
     finally:
         server.ferma()
     avvii = [c[0] for c in carichi]
-    print(f"{'measure':48} {'value':>12}  goal")
+    print(f"{'measure, in ' + MOTORE:48} {'value':>12}  goal")
     print(f"{'cold load to playable board, p50 (ms)':48} {statistics.median(avvii):12.1f}  < 300")
     print(f"{'  min / max over ' + str(GIRI) + ' runs (ms)':48} "
           f"{min(avvii):5.1f} / {max(avvii):5.1f}")

@@ -5,7 +5,7 @@
 under automation that writes the page's console to a file and prints the page to PDF on
 request (WebKitWebDriver reads no console and has no print command), and can run a script
 before each document's own.
-usage: navigatore_webkit.py --automation [--console FILE] [--prima SCRIPT_FILE]
+usage: navigatore_webkit.py --automation [--profilo FOLDER] [--console FILE] [--prima SCRIPT_FILE]
                             [--stampa FOLDER]
 With --stampa, a request FOLDER/foglio.json ({"larghezza", "altezza", "margine"} in cm)
 prints the page to FOLDER/foglio.pdf."""
@@ -15,7 +15,26 @@ import json
 import os
 import sys
 
-import gi
+
+def argomenti():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--automation", action="store_true")
+    parser.add_argument("--profilo")
+    parser.add_argument("--console")
+    parser.add_argument("--prima")
+    parser.add_argument("--stampa")
+    return parser.parse_known_args()[0]
+
+
+OPZIONI = argomenti()
+if OPZIONI.profilo:
+    # Cache, service workers and storage of this browser's own, as a fresh profile: read
+    # once, before GLib starts.
+    for variabile, cartella in (("XDG_CACHE_HOME", "cache"), ("XDG_DATA_HOME", "dati"),
+                                ("XDG_CONFIG_HOME", "config")):
+        os.environ[variabile] = os.path.join(OPZIONI.profilo, cartella)
+
+import gi  # noqa: E402
 
 gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
@@ -57,17 +76,8 @@ def stampa(vista, cartella):
     operazione.print_()
 
 
-def argomenti():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--automation", action="store_true")
-    parser.add_argument("--console")
-    parser.add_argument("--prima")
-    parser.add_argument("--stampa")
-    return parser.parse_known_args()[0]
-
-
 def main():
-    opzioni = argomenti()
+    opzioni = OPZIONI
     if opzioni.console:
         # The web processes inherit these: WebKit writes console messages there.
         uscita = os.open(opzioni.console, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)

@@ -24,8 +24,8 @@ LIVELLI = {"ERROR": "SEVERE", "WARN": "WARNING", "WARNING": "WARNING"}
 
 
 class WebKit(webdriver.WebKitGTK):
-    """A WebKitGTK window sized `larghezza` × `altezza` whose console goes to a file of
-    `cartella`; `prima` runs before each document's own scripts."""
+    """A WebKitGTK window sized `larghezza` × `altezza` with `cartella` as its profile,
+    where its console goes to a file; `prima` runs before each document's own scripts."""
 
     def __init__(self, larghezza, altezza, cartella, prima=None):
         if "DISPLAY" not in os.environ:
@@ -41,6 +41,7 @@ class WebKit(webdriver.WebKitGTK):
             opzioni.capabilities.pop(vecchia, None)
         # The driver gives a browser of our own no arguments but these.
         opzioni.add_argument("--automation")
+        opzioni.add_argument(f"--profilo={cartella}")
         opzioni.add_argument(f"--console={self._console}")
         opzioni.add_argument(f"--stampa={cartella}")
         if prima:
@@ -53,6 +54,16 @@ class WebKit(webdriver.WebKitGTK):
             warnings.simplefilter("ignore", DeprecationWarning)
             super().__init__(executable_path="/usr/bin/WebKitWebDriver", options=opzioni)
         self.set_window_size(larghezza, altezza)
+
+    def set_window_size(self, larghezza, altezza, windowHandle="current"):
+        """The window resized, and the page's own handlers run for its new size (the
+        driver answers before the page has seen it). The window manager keeps a window
+        within the screen."""
+        super().set_window_size(larghezza, altezza, windowHandle)
+        WebDriverWait(self, 5).until(lambda d: d.execute_script(
+            "return [innerWidth, innerHeight]") == list(d.get_window_size().values()))
+        self.execute_async_script(
+            "const fatto = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(fatto))")
 
     def print_page(self, opzioni=None):
         """The page printed to PDF, base64 as Selenium gives it, by the browser on request
