@@ -8,13 +8,16 @@ Every engine is driven through Selenium's WebDriver interface, so one test serve
   firefox   headless Firefox ESR through puppeteer-core over WebDriver BiDi (firefox.py);
   webkit    WebKitGTK through WebKitWebDriver on the X server of DISPLAY (webkit.py).
 The engine of a run is GRIDOLO_MOTORE (chromium unless set). navigatore() starts it; every
-driver has `motore`, its engine's name, and get_log("browser") gives its console in
-Chromium's form ({"level": "SEVERE" | "WARNING" | "INFO", "message"}). Where an engine's
-driver lacks a command, richiede(comando) skips the test with the reason ("cdp": Chromium's
-DevTools protocol, execute_cdp_cmd; "stampa_in_scala": print_page at true size); what a test can check in each engine another way has
-a helper here (nomi_accessibili, errori_console), or the engine's driver does it another
-way (WebKit's print_page prints through the page's print(), its get_log reads the console
-its browser writes to a file).
+driver has `motore`, its engine's name, and get_log("browser") gives its console since the
+last call in Chromium's form ({"level": "SEVERE" | "WARNING" | "INFO", "message",
+"source"}). Keys and pointers go through Selenium's ActionChains in every engine.
+Where an engine's driver lacks a command, richiede(comando) skips the test, or in
+setUpClass the class, with the reason: "cdp" (Chromium's DevTools protocol,
+execute_cdp_cmd), "stampa_in_scala" (print_page at true size). What a test can check in
+each engine another way has a helper here (nomi_accessibili, errori_console), or the
+engine's driver does it another way: WebKit's print_page has its browser print the page,
+its get_log reads the console that browser writes to a file; in Firefox the page's
+print() goes silently to a PDF file, as no dialog may hold the page.
 `prima` (a script's text) runs before each document's own scripts, in every engine."""
 
 import atexit
