@@ -78,7 +78,8 @@ def carica_a_freddo(server):
 def main():
     if not os.path.isfile(os.path.join(CARTELLA, "index.html")):
         raise SystemExit(f"{CARTELLA}: no page; build it with scripts/web.sh --build {CARTELLA}")
-    server = Server(CARTELLA)
+    # As a school's plain server sends it: each run starts from a fresh profile anyway.
+    server = Server(CARTELLA, senza_cache=False)
     try:
         carichi = [carica_a_freddo(server) for _ in range(GIRI)]
         driver = navigatore()

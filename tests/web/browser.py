@@ -53,7 +53,8 @@ class _Gestore(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         # Every load is a cold one unless the service worker answers.
-        self.send_header("Cache-Control", "no-store")
+        if self.server.senza_cache:
+            self.send_header("Cache-Control", "no-store")
         super().end_headers()
 
     def copyfile(self, source, outputfile):
@@ -75,13 +76,16 @@ class Server:
     """The page's folder served on 127.0.0.1 at a port the system picks, so tests run side
     by side; also records every path asked for and the bytes sent."""
 
-    def __init__(self, cartella):
+    def __init__(self, cartella, senza_cache=True):
+        """senza_cache=False serves as a plain static server does, leaving the browser its
+        own cache: the service worker's copy then takes what the page has just loaded."""
         self.byte = 0
         self.richieste = []
         self._blocco = threading.Lock()
         gestore = functools.partial(_Gestore, directory=cartella)
         self._server = _ServerQuieto(("127.0.0.1", 0), gestore)
         self._server.conta = self._conta
+        self._server.senza_cache = senza_cache
         self._server.annota = self.richieste.append
         self.indirizzo = f"http://127.0.0.1:{self._server.server_address[1]}/"
         self._filo = threading.Thread(target=self._server.serve_forever, daemon=True)
