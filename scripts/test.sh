@@ -31,5 +31,6 @@ start_x
 start_pulse
 start_cups
 
-ctest --preset asan --parallel "$(nproc)"
+# The browser tests run the page's own scripts and WebAssembly, built alike in both: once.
+ctest --preset asan --parallel "$(nproc)" --label-exclude navigatore
 ctest --preset ci --parallel "$(nproc)"
