@@ -31,7 +31,7 @@ struct Scrittura {
 };
 
 inline constexpr std::uint32_t grigio = 0x606060;
-inline constexpr std::uint32_t chiaro = 0xC0C0C0;   // the lines between boards
+inline constexpr std::uint32_t chiaro = 0xC0C0C0;      // the lines between boards
 inline constexpr std::uint32_t ombreggiato = 0xF0F0F0; // every other answer row
 
 inline constexpr Scrittura scritturaNomeData{13};

@@ -3,8 +3,8 @@
 
 #include "schede/LavoroLibretto.h"
 
-#include "schede/PagineLibretto.h"
 #include "disegno/TabellaControlli.h"
+#include "schede/PagineLibretto.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

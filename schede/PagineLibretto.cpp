@@ -3,9 +3,9 @@
 
 #include "schede/PagineLibretto.h"
 
-#include "schede/DisegnoScheda.h"
-#include "disegno/Twips.h"
 #include "disegno/TabellaControlli.h"
+#include "disegno/Twips.h"
+#include "schede/DisegnoScheda.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -27,17 +27,17 @@ QString parole(const char* testo) {
 
 void scrivi(QPainter& pittore, const QRectF& dove, int allineamento, const QString& cosa,
             const Scrittura& scrittura) {
-    pittore.setFont(inTwips(
-        carattereDelGioco(scrittura.punti, scrittura.grassetto, scrittura.corsivo),
-        scrittura.punti));
+    pittore.setFont(
+        inTwips(carattereDelGioco(scrittura.punti, scrittura.grassetto, scrittura.corsivo),
+                scrittura.punti));
     pittore.setPen(QColor(scrittura.colore));
     pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
 }
 
 void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine, std::uint64_t seme) {
     scrivi(pittore, QRectF(0, area.height() - piede, area.width(), piede),
-           Qt::AlignHCenter | Qt::AlignBottom,
-           parole(testoPiede).arg(pagina).arg(pagine).arg(seme), scritturaPiede);
+           Qt::AlignHCenter | Qt::AlignBottom, parole(testoPiede).arg(pagina).arg(pagine).arg(seme),
+           scritturaPiede);
 }
 
 void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
@@ -57,8 +57,8 @@ void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& librett
     for (int i = 0; i < quante; ++i) {
         const QRectF posto((i % 2) * (larghezza + spazio), testata + (i / 2) * (altezza + spazio),
                            larghezza, altezza);
-        scrivi(pittore, posto, Qt::AlignLeft | Qt::AlignTop,
-               parole(testoSchema).arg(prima + i + 1), scritturaTitoloScheda);
+        scrivi(pittore, posto, Qt::AlignLeft | Qt::AlignTop, parole(testoSchema).arg(prima + i + 1),
+               scritturaTitoloScheda);
         // As wide as the place allows, right under its title.
         const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
         const double alto =

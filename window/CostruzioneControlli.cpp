@@ -3,10 +3,10 @@
 
 #include "window/CostruzioneControlli.h"
 
+#include "disegno/TabellaControlli.h"
 #include "window/Etichetta.h"
 #include "window/Immagine.h"
 #include "window/PulsanteImmagine.h"
-#include "disegno/TabellaControlli.h"
 
 #include <QApplication>
 #include <QComboBox>

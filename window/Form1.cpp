@@ -3,6 +3,8 @@
 
 #include "window/Form1.h"
 
+#include "disegno/NomiAccessibili.h"
+#include "disegno/TabellaControlli.h"
 #include "engine/Risposta.h"
 #include "engine/Turno.h"
 #include "window/Accessibilita.h"
@@ -14,8 +16,6 @@
 #include "window/Immagine.h"
 #include "window/LetturaNumero.h"
 #include "window/PulsanteImmagine.h"
-#include "disegno/NomiAccessibili.h"
-#include "disegno/TabellaControlli.h"
 
 #include <QComboBox>
 #include <QLineEdit>

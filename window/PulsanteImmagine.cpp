@@ -37,8 +37,8 @@ void PulsanteImmagine::paintEvent(QPaintEvent*) {
     const QRectF bordo(figura);
     pittore.setBrush(Qt::NoBrush);
     for (auto [ruolo, dentro] : {std::pair{QPalette::WindowText, 0.0}, {QPalette::Base, fascia}}) {
-        pittore.setPen(QPen(palette().color(ruolo), fascia, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        pittore.setPen(
+            QPen(palette().color(ruolo), fascia, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         const qreal margine = dentro + fascia / 2;
         pittore.drawRect(bordo.adjusted(margine, margine, -margine, -margine));
     }

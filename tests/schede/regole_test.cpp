@@ -43,9 +43,13 @@ TEST(Regole, SchedeDa1A1000) {
         const char* testo;
         std::optional<int> schede;
     } casi[] = {
-        {"1", 1},     {"1000", 1000},           {"0", std::nullopt},
-        {"1001", std::nullopt},                 {"4294967297", std::nullopt},
-        {"18446744073709551617", std::nullopt}, {"", std::nullopt},
+        {"1", 1},
+        {"1000", 1000},
+        {"0", std::nullopt},
+        {"1001", std::nullopt},
+        {"4294967297", std::nullopt},
+        {"18446744073709551617", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& caso : casi) {
         EXPECT_EQ(leggiSchede(caso.testo), caso.schede) << '"' << caso.testo << '"';

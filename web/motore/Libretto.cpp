@@ -9,8 +9,8 @@
 #include "schede/RegoleOpzioni.h"
 #include "schede/Schede.h"
 
-#include <emscripten/emscripten.h>
 #include <array>
+#include <emscripten/emscripten.h>
 #include <optional>
 #include <string>
 
@@ -54,8 +54,8 @@ EMSCRIPTEN_KEEPALIVE char* libretto_spazio(int byte) {
 
 // Reads the form and, when every field is right, makes the boards: 1 then, else 0 and each
 // wrong field's words. An empty seed is drawn as the command draws one.
-EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme,
-                                          const char* formato, int soluzioni) {
+EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, const char* formato,
+                                          int soluzioni) {
     using namespace gridolo;
     auto& l = libretto();
     l.errori = {};

@@ -192,9 +192,8 @@ QString stileTendina(const Controllo& c, const Riquadro& r, int sopraTutti) {
     const int freccia = larghezzaFreccia * static_cast<int>(twipsPerPixel);
     return QStringLiteral("#area > #%1 { padding-right: %2; }\n").arg(id, px(freccia)) +
            QStringLiteral("#%1_freccia { %2 z-index: %3; }\n")
-               .arg(id,
-                    geometria(Riquadro{r.sinistra + r.larghezza - freccia, r.alto, freccia,
-                                       r.altezza}))
+               .arg(id, geometria(Riquadro{r.sinistra + r.larghezza - freccia, r.alto, freccia,
+                                           r.altezza}))
                .arg(sopraTutti) +
            QStringLiteral("#%1_voci { left: %2; top: %3; width: %4; z-index: %5;%6 }\n")
                .arg(id, px(r.sinistra), px(r.alto + r.altezza), px(r.larghezza))

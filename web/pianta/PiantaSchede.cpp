@@ -35,8 +35,12 @@ QString mm(double valore) {
 struct Scala {
     QRectF area = areaSchema();
 
-    QString x(double twips) const { return numero((twips - area.left()) / area.width() * 100) + u'%'; }
-    QString y(double twips) const { return numero((twips - area.top()) / area.height() * 100) + u'%'; }
+    QString x(double twips) const {
+        return numero((twips - area.left()) / area.width() * 100) + u'%';
+    }
+    QString y(double twips) const {
+        return numero((twips - area.top()) / area.height() * 100) + u'%';
+    }
     QString l(double twips) const { return numero(twips / area.width() * 100) + u'%'; }
     QString a(double twips) const { return numero(twips / area.height() * 100) + u'%'; }
     QString cqw(double twips) const {
@@ -89,11 +93,11 @@ QString stileCasella(const char* cella, int celle, const char* copertura, const 
     const QString tipo = QString::fromLatin1(copertura);
     const double penna = pennaCasella * twipsPerPixel;
     const QRectF coperta = inTwips(trovaControllo(copertura).posto);
-    QString r = QStringLiteral(
-                    ".casella-%1 { width: %2; height: %3; border: %4 solid %5; z-index: %6; }\n")
-                    .arg(tipo, s.l(coperta.width() + penna), s.a(coperta.height() + penna),
-                         s.cqw(penna), coloreTesto(trovaControllo(cella, 0)))
-                    .arg(controlliForm1().size() + 1);
+    QString r =
+        QStringLiteral(".casella-%1 { width: %2; height: %3; border: %4 solid %5; z-index: %6; }\n")
+            .arg(tipo, s.l(coperta.width() + penna), s.a(coperta.height() + penna), s.cqw(penna),
+                 coloreTesto(trovaControllo(cella, 0)))
+            .arg(controlliForm1().size() + 1);
     for (int k = 0; k < celle; ++k) {
         const QPointF angolo = inTwips(trovaControllo(cella, k).posto).topLeft();
         r += QStringLiteral(".casella-%1.su-%2 { left: %3; top: %4; }\n")
@@ -188,7 +192,8 @@ QString elementiScheda() {
 QString opzioniCarta() {
     QString h;
     for (const Carta& c : carte()) {
-        h += QStringLiteral("<option value=\"%1\">%1</option>").arg(html(QString::fromLatin1(c.nome)));
+        h += QStringLiteral("<option value=\"%1\">%1</option>")
+                 .arg(html(QString::fromLatin1(c.nome)));
     }
     return h;
 }
