@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/OpzioniGioco.h"
 #include "engine/FonteCasuale.h"
 #include "print/StampantePredefinita.h"
 #include "sound/CartellaProgramma.h"
@@ -14,10 +15,28 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+const QString programma = QStringLiteral("gridolo");
+
+} // namespace
+
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Gridolo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
+    // Help and version need no display: answered before the window system is asked for one.
+    if (argc > 1) {
+        const QCoreApplication riga(argc, argv);
+        if (const auto subito = gridolo::aiutoOVersioneGioco(QCoreApplication::arguments())) {
+            return gridolo::rispondi(*subito, programma);
+        }
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Gridolo"));
-    QApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
+    const auto letto = gridolo::leggiOpzioniGioco(QApplication::arguments());
+    if (const auto* subito = std::get_if<gridolo::UscitaSubito>(&letto)) {
+        return gridolo::rispondi(*subito, programma);
+    }
+    const auto& opzioni = std::get<gridolo::OpzioniGioco>(letto);
     // Lets desktop shells match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GRIDOLO_ID));
     QApplication::setStyle(new gridolo::StileFinestra);
@@ -25,6 +44,7 @@ int main(int argc, char** argv) {
     gridolo::FonteOrologio fonte;
     gridolo::RiproduttoreCanberra riproduttore;
     gridolo::Modulo1 suoni(riproduttore, gridolo::cartellaProgramma());
+    suoni.accendi(!opzioni.muto);
     gridolo::StampantePredefinita stampante;
     gridolo::Form1 finestra(fonte, suoni, stampante);
     finestra.showMaximized();

@@ -7,67 +7,27 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTranslator>
-#include <array>
-#include <cstring>
 
 namespace gridolo {
 
 namespace {
 
-constexpr int usoSbagliato = 2;
-
-// The few texts the parser writes itself, in Italian. Qt's catalogue for them may not be
-// installed, and the tool speaks only Italian.
-class TestiDelParser final : public QTranslator {
-public:
-    QString translate(const char* contesto, const char* testo, const char*, int) const override {
-        if (std::strcmp(contesto, "QCommandLineParser") != 0) {
-            return {};
-        }
-        static constexpr std::array<std::array<const char*, 2>, 3> tabella{{
-            {"Options:", "Opzioni:"},
-            {"Missing value after '%1'.", "manca il valore dopo %1"},
-            {"Unexpected value after '%1'.", "%1 non vuole un valore"},
-        }};
-        for (const auto& [inglese, italiano] : tabella) {
-            if (std::strcmp(testo, inglese) == 0) {
-                return QString::fromUtf8(italiano);
-            }
-        }
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
-UscitaSubito errore(const QString& testo) {
-    return {usoSbagliato, testo};
-}
-
 // The shared rule's words after the option's name.
 UscitaSubito errore(const QString& opzione, const std::string& regola) {
-    return errore(opzione + u' ' + QString::fromStdString(regola));
+    return LineaDiComando::errore(opzione + u' ' + QString::fromStdString(regola));
 }
 
-QString trattini(const QString& nome) {
-    return (nome.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nome;
+UscitaSubito errore(const QString& testo) {
+    return LineaDiComando::errore(testo);
 }
 
 } // namespace
 
 std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argomenti) {
-    TestiDelParser testi;
-    QCoreApplication::installTranslator(&testi);
-    struct Togli {
-        TestiDelParser& t;
-        ~Togli() { QCoreApplication::removeTranslator(&t); }
-    } togli{testi};
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    const QString descrizione =
         QStringLiteral("Scrive un libretto PDF di schemi di Gridolo da stampare per la classe:\n"
                        "quattro schemi a pagina, ognuno con un numero e un segno da trovare,\n"
-                       "e in fondo le soluzioni."));
+                       "e in fondo le soluzioni.");
     const QCommandLineOption schede(
         {QStringLiteral("n"), QStringLiteral("schede")},
         QStringLiteral("Quanti schemi, da 1 a %1 (8 se non si dice).").arg(schedeAlPiu),
@@ -94,33 +54,12 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
     const QCommandLineOption stampa(
         QStringLiteral("stampa"),
         QStringLiteral("Manda il libretto alla stampante predefinita invece di scrivere un file."));
-    const QCommandLineOption aiuto({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Mostra questo aiuto ed esce."));
-    const QCommandLineOption versione({QStringLiteral("v"), QStringLiteral("version")},
-                                      QStringLiteral("Mostra la versione ed esce."));
-    parser.addOptions(
-        {schede, uscita, formato, seme, senzaSoluzioni, sovrascrivi, stampa, aiuto, versione});
-
-    if (!parser.parse(argomenti)) {
-        const QStringList sconosciute = parser.unknownOptionNames();
-        if (!sconosciute.isEmpty()) {
-            return errore(QStringLiteral("opzione sconosciuta %1 (--help le elenca tutte)")
-                              .arg(trattini(sconosciute.first())));
-        }
-        return errore(parser.errorText());
+    LineaDiComando linea(QCoreApplication::applicationName(), descrizione,
+                         {schede, uscita, formato, seme, senzaSoluzioni, sovrascrivi, stampa});
+    if (auto subito = linea.leggi(argomenti)) {
+        return *subito;
     }
-    if (parser.isSet(aiuto)) {
-        // The usage line by hand: the parser's names the program by the path it was run as.
-        QString testo = parser.helpText();
-        testo.replace(0, testo.indexOf(u'\n'),
-                      QStringLiteral("Uso: %1 [opzioni]").arg(QCoreApplication::applicationName()));
-        return UscitaSubito{0, testo};
-    }
-    if (parser.isSet(versione)) {
-        return UscitaSubito{0,
-                            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                          QCoreApplication::applicationVersion())};
-    }
+    const QCommandLineParser& parser = linea.letta();
     if (!parser.positionalArguments().isEmpty()) {
         return errore(QStringLiteral("argomento inatteso \"%1\" (il file si dà con --uscita)")
                           .arg(parser.positionalArguments().first()));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "common/LineaDiComando.h"
+
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -21,13 +23,6 @@ struct OpzioniSchede {
     bool soluzioni = true;
     bool sovrascrivi = false;
     bool stampa = false; // to the default printer instead of a file
-};
-
-// The run ends before any booklet is made: help or version (status 0, text for standard
-// output) or a usage error (status 2, one line for standard error).
-struct UscitaSubito {
-    int stato;
-    QString testo;
 };
 
 // Reads the arguments, the program's name first.

@@ -53,6 +53,9 @@ void Modulo1::suonaSbaglio(int v) {
 }
 
 void Modulo1::suona(const std::optional<std::filesystem::path>& wav) {
+    if (!acceso_) {
+        return;
+    }
     if (wav) {
         riproduttore_.riproduci(*wav);
     } else {

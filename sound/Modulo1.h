@@ -19,6 +19,10 @@ public:
     void suonaBene(int variante);
     void suonaSbaglio(int variante);
 
+    // Off, no cue plays and the playback layer is not asked for anything; on at first.
+    void accendi(bool acceso) { acceso_ = acceso; }
+    bool acceso() const { return acceso_; }
+
     // The file of each cue; no path for a variant outside 1..5.
     static std::filesystem::path percorsoLegno(const std::filesystem::path& cartella);
     static std::optional<std::filesystem::path> percorsoBene(const std::filesystem::path& cartella,
@@ -31,6 +35,7 @@ private:
 
     Riproduttore& riproduttore_;
     std::filesystem::path cartella_;
+    bool acceso_ = true;
 };
 
 } // namespace gridolo

@@ -24,8 +24,7 @@ void aCapo(std::FILE* dove, const QString& testo) {
 }
 
 int errore(const QString& testo) {
-    aCapo(stderr, QStringLiteral("gridolo-schede: ") + testo);
-    return fallito;
+    return gridolo::rispondi({fallito, testo}, QStringLiteral("gridolo-schede"));
 }
 
 // Qt's notes about the session (no runtime folder, say) are no business of the teacher's,
@@ -82,12 +81,7 @@ int main(int argc, char** argv) {
 
     const auto letto = gridolo::leggiOpzioni(QGuiApplication::arguments());
     if (const auto* subito = std::get_if<gridolo::UscitaSubito>(&letto)) {
-        if (subito->stato == 0) {
-            aCapo(stdout, subito->testo);
-        } else {
-            errore(subito->testo);
-        }
-        return subito->stato;
+        return gridolo::rispondi(*subito, QGuiApplication::applicationName());
     }
     const auto& opzioni = std::get<gridolo::OpzioniSchede>(letto);
 

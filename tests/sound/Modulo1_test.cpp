@@ -70,5 +70,22 @@ TEST_P(VarianteFuoriDalleCinque, SuonaLAvvisoSenzaFormareUnPercorso) {
 INSTANTIATE_TEST_SUITE_P(Varianti, VarianteFuoriDalleCinque,
                          ::testing::Values(0, 6, -1, -2, 10, 15, 50, INT_MIN, INT_MAX));
 
+// Off, not a cue reaches the playback layer, not even the alert for a bad variant; on
+// again, the next one does.
+TEST(SuoniSpenti, NessunCueFinoAllaRiaccensione) {
+    RiproduttoreAnnotato riproduttore;
+    Modulo1 modulo(riproduttore, "/opt/gridolo");
+    modulo.accendi(false);
+    for (const Cue& cue : undiciCue) {
+        cue.suona(modulo);
+    }
+    modulo.suonaBene(0);
+    EXPECT_TRUE(riproduttore.richieste.empty());
+    modulo.accendi(true);
+    modulo.suonaLegno();
+    EXPECT_EQ(riproduttore.richieste,
+              (std::vector<std::string>{"/opt/gridolo/files/sounds/legno.wav"}));
+}
+
 } // namespace
 } // namespace gridolo
