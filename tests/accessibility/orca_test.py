@@ -5,85 +5,21 @@
 says: a new board and each answer once, a repeated one again, the message box, and the
 number box ready for typing once the box has closed.
 
-Orca runs without a speech synthesiser and writes each utterance to its debug file as
-SPEECH OUTPUT: '...'. Run inside a private session bus: dbus-run-session -- THIS PROGRAM.
+Run inside a private session bus: dbus-run-session -- THIS PROGRAM.
 """
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
-import threading
-import tty
 
 sys.path.insert(0, os.path.dirname(__file__))
 from bus_accessibile import (Sessione, aspetta, area_client, discendenti,  # noqa: E402
                              equazioni, errori, premi, sbaglio, soluzione)
+from lettore_orca import Orca, scrivi, tasti  # noqa: E402
 
 if not shutil.which("orca"):
     print("SKIP: no orca; scripts/install-deps.sh test installs it")
     sys.exit(77)
-
-DETTO = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established")
-
-
-class Orca:
-    """What Orca has said so far. Its debug file is a terminal, which Python writes line by
-    line, where a plain file would keep the last utterances in its buffer; the whole log
-    is copied to a file beside it."""
-
-    def __init__(self, sessione, cartella):
-        self.file = os.path.join(cartella, "orca.log")
-        self._detti = []
-        padrone, self._servo = os.openpty()
-        tty.setraw(self._servo)
-        sessione.avvia(["orca", "--replace", "-u", os.path.join(cartella, "preferenze"),
-                        f"--debug-file={os.ttyname(self._servo)}"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        threading.Thread(target=self._leggi, args=(padrone,), daemon=True).start()
-        if not aspetta(30, lambda: self.detti()):
-            raise RuntimeError("Orca said nothing as it started")
-
-    def _leggi(self, padrone):
-        resto = b""
-        with open(self.file, "wb") as copia:
-            while True:
-                try:
-                    blocco = os.read(padrone, 65536)
-                except OSError:
-                    return
-                copia.write(blocco)
-                *righe, resto = (resto + blocco).split(b"\n")
-                for riga in righe:
-                    if m := DETTO.search(riga.decode(errors="replace")):
-                        self._detti.append(m[1])
-
-    def detti(self):
-        return list(self._detti)
-
-    def dopo(self, azione, attesi, cosa):
-        """Runs `azione`; checks that each of `attesi` is then said once, and returns all
-        that was said. Said means part of an utterance: Orca adds the role before a name."""
-        prima = len(self.detti())
-        azione()
-        aspetta(10, lambda: all(any(a in d for d in self.detti()[prima:]) for a in attesi))
-        # Anything said twice would be said by now.
-        aspetta(1, lambda: False)
-        nuovi = self.detti()[prima:]
-        for atteso in attesi:
-            volte = sum(atteso in d for d in nuovi)
-            if volte != 1:
-                sbaglio(f"{cosa}: Orca said {atteso!r} {volte} times; it said {nuovi}")
-        return nuovi
-
-
-def tasti(*nomi):
-    subprocess.run(["xdotool", "key", "--delay", "60", *nomi], check=True)
-
-
-def scrivi(testo):
-    subprocess.run(["xdotool", "type", "--delay", "60", testo], check=True)
 
 
 def main():
