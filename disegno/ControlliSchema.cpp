@@ -3,17 +3,19 @@
 
 #include "disegno/ControlliSchema.h"
 
+#include "disegno/Ruoli.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace gridolo {
 
 bool eNumero(const Controllo& c) {
-    return std::strcmp(c.nome, "Label1") == 0;
+    return std::strcmp(c.nome, ruolo::cellaNumero) == 0;
 }
 
 bool eSegno(const Controllo& c) {
-    return std::strcmp(c.nome, "Label2") == 0;
+    return std::strcmp(c.nome, ruolo::cellaSegno) == 0;
 }
 
 bool eLinea(const Controllo& c) {

@@ -4,6 +4,9 @@
 #include "disegno/NomiAccessibili.h"
 
 #include "disegno/OrdineLettura.h"
+#include "disegno/Parole.h"
+#include "disegno/Ruoli.h"
+#include "engine/Celle.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,12 +16,12 @@ namespace gridolo {
 const std::vector<NomeAccessibile>& nomiFissi() {
     // The picture buttons, the covers and the lines show no text.
     static const std::vector<NomeAccessibile> nomi{
-        {"nuovo", "Nuovo"},
-        {"INVIO", "Invio"},
-        {"macchia", "Macchia che nasconde un numero"},
-        {"stoffa", "Stoffa che nasconde un segno"},
-        {"Line1", "Linea sopra la riga dei risultati"},
-        {"Line2", "Linea prima della colonna dei risultati"},
+        {ruolo::nuovo, "Nuovo"},
+        {ruolo::invio, "Invio"},
+        {ruolo::coperturaNumero, "Macchia che nasconde un numero"},
+        {ruolo::coperturaSegno, "Stoffa che nasconde un segno"},
+        {ruolo::lineaRisultati, "Linea sopra la riga dei risultati"},
+        {ruolo::lineaColonnaRisultati, "Linea prima della colonna dei risultati"},
     };
     return nomi;
 }
@@ -32,16 +35,18 @@ QString nomeFisso(const char* controllo) {
 }
 
 QString nomeCella(const char* nome, int elemento, const std::optional<QString>& valore) {
-    const int k = elemento;
-    const QString posto = std::string_view(nome) == "Label1"
-                              ? QStringLiteral("Riga %1, colonna %2").arg(k / 3 + 1).arg(k % 3 + 1)
-                          : k < 3 ? QStringLiteral("Segno della riga %1").arg(k + 1)
-                                  : QStringLiteral("Segno della colonna %1").arg(k - 2);
+    const Posizione p = posizioneNumero(elemento);
+    const QString posto =
+        std::string_view(nome) == ruolo::cellaNumero
+            ? QStringLiteral("Riga %1, colonna %2").arg(p.riga).arg(p.colonna)
+        : segnoDiRiga(elemento)
+            ? QStringLiteral("Segno della riga %1").arg(lineaDelSegno(elemento))
+            : QStringLiteral("Segno della colonna %1").arg(lineaDelSegno(elemento));
     return posto + QStringLiteral(": ") + valore.value_or(parolaNascosto());
 }
 
 QString nomePunteggio(const QString& punteggio) {
-    return QStringLiteral("Punteggio ") + punteggio;
+    return QString::fromUtf8(parole::punteggio) + QLatin1Char(' ') + punteggio;
 }
 
 QString annuncioEsito(const QString& feedback, const QString& punteggio) {
@@ -49,11 +54,12 @@ QString annuncioEsito(const QString& feedback, const QString& punteggio) {
 }
 
 QString annuncioNuovoSchema() {
-    return QStringLiteral("Nuovo schema");
+    return QString::fromUtf8(parole::nuovoSchema);
 }
 
 const std::vector<Didascalia>& didascalie() {
-    static const std::vector<Didascalia> coppie{{"Label3", "Text1"}, {"Label4", "Combo1"}};
+    static const std::vector<Didascalia> coppie{{ruolo::didascaliaNumero, ruolo::casellaNumero},
+                                                {ruolo::didascaliaSegno, ruolo::casellaSegno}};
     return coppie;
 }
 

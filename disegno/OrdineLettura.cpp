@@ -3,18 +3,22 @@
 
 #include "disegno/OrdineLettura.h"
 
+#include "disegno/Parole.h"
+#include "disegno/Ruoli.h"
+#include "engine/Celle.h"
+
 namespace gridolo {
 
 namespace {
 
 constexpr Cella numero(int riga, int colonna) {
-    return {"Label1", 3 * (riga - 1) + (colonna - 1)};
+    return {ruolo::cellaNumero, cellaNumero(riga, colonna)};
 }
 constexpr Cella segnoRiga(int riga) {
-    return {"Label2", riga - 1};
+    return {ruolo::cellaSegno, segnoDellaRiga(riga)};
 }
 constexpr Cella segnoColonna(int colonna) {
-    return {"Label2", colonna + 2};
+    return {ruolo::cellaSegno, segnoDellaColonna(colonna)};
 }
 
 } // namespace
@@ -22,11 +26,13 @@ constexpr Cella segnoColonna(int colonna) {
 const std::vector<Cella>& ordineDiLettura() {
     static const std::vector<Cella> ordine = [] {
         std::vector<Cella> o;
-        for (int r = 1; r <= 3; ++r) {
+        for (int r = 1; r <= lato; ++r) {
             o.insert(o.end(), {numero(r, 1), segnoRiga(r), numero(r, 2), numero(r, 3)});
             // The column signs stand between rows 1 and 2.
             if (r == 1) {
-                o.insert(o.end(), {segnoColonna(1), segnoColonna(2), segnoColonna(3)});
+                for (int c = 1; c <= lato; ++c) {
+                    o.push_back(segnoColonna(c));
+                }
             }
         }
         return o;
@@ -47,7 +53,7 @@ const std::vector<Equazione>& equazioni() {
 }
 
 QString parolaNascosto() {
-    return QStringLiteral("nascosto");
+    return QString::fromUtf8(parole::nascosto);
 }
 
 QString testoEquazione(const Equazione& e, const ValoreCella& valore) {

@@ -3,6 +3,8 @@
 
 #include "disegno/TabellaControlli.h"
 
+#include "disegno/Ruoli.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -21,7 +23,7 @@ constexpr Qt::Alignment centrato = Qt::AlignCenter;
 constexpr Qt::Alignment aDestra = Qt::AlignRight | Qt::AlignTop;
 
 Controllo cellaOperatore(int elemento, int sinistra, int alto) {
-    return {.nome = "Label2",
+    return {.nome = ruolo::cellaSegno,
             .elemento = elemento,
             .tipo = Tipo::etichetta,
             .posto = Riquadro{sinistra, alto, 255, 435},
@@ -34,7 +36,7 @@ Controllo cellaOperatore(int elemento, int sinistra, int alto) {
 }
 
 Controllo cellaNumero(int elemento, int sinistra, int alto, int larghezza = 495) {
-    return {.nome = "Label1",
+    return {.nome = ruolo::cellaNumero,
             .elemento = elemento,
             .tipo = Tipo::etichetta,
             .posto = Riquadro{sinistra, alto, larghezza, 375},
@@ -61,75 +63,75 @@ const DescrizioneForm& descrizioneForm1() {
 
 const std::vector<Controllo>& controlliForm1() {
     static const std::vector<Controllo> controlli{
-        {.nome = "nuovo",
+        {.nome = ruolo::nuovo,
          .tipo = Tipo::pulsanteImmagine,
          .posto = Riquadro{6720, 2880, 4095, 2295},
          .sfondo = Sfondo::coloreDiSistema,
          .immagine = ":/immagini/nuovo.svg"},
-        {.nome = "INVIO",
+        {.nome = ruolo::invio,
          .tipo = Tipo::pulsanteImmagine,
          .posto = Riquadro{1320, 6000, 3135, 1815},
          .sfondo = Sfondo::coloreDiSistema,
          .immagine = ":/immagini/invio.svg"},
-        {.nome = "Combo1",
+        {.nome = ruolo::casellaSegno,
          .tipo = Tipo::tendina,
          .posto = Riquadro{3480, 5040, 735, 480},
          .testo = "+",
          .voci = {"+", "-"},
          .colore = 0x0000C0,
          .punti = 13.5},
-        {.nome = "Text1",
+        {.nome = ruolo::casellaNumero,
          .tipo = Tipo::casellaTesto,
          .posto = Riquadro{960, 5040, 735, 495},
          .testo = "12",
          .colore = 0xC00000,
          .punti = 13.5,
          .allineamento = centrato},
-        {.nome = "Label10",
+        {.nome = ruolo::legendaSegno,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{7200, 6960, 3855, 495},
          .testo = "Nasconde operazione",
          .colore = 0x0000C0,
          .punti = 18},
-        {.nome = "Label9",
+        {.nome = ruolo::legendaNumero,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{7200, 6120, 3255, 495},
          .testo = "Nasconde numero",
          .colore = 0xC00000,
          .sfondo = Sfondo::coloreDiSistema,
          .punti = 18},
-        {.nome = "Label8",
+        {.nome = ruolo::didascaliaPunteggio,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{8880, 600, 1815, 615},
          .testo = "Punteggio =",
          .punti = 13.5},
-        {.nome = "Label7",
+        {.nome = ruolo::punteggio,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{10680, 600, 150, 360},
          .testo = "0",
          .colore = 0x0000FF,
          .punti = 13.5,
          .siAdatta = true},
-        {.nome = "Label6",
+        {.nome = ruolo::esito,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{6000, 6480, 2655, 615},
          .punti = 18,
          .allineamento = centrato},
-        {.nome = "Line2",
+        {.nome = ruolo::lineaColonnaRisultati,
          .tipo = Tipo::linea,
          .posto = Segmento{3840, 840, 3840, 3720, 5},
          .sfondo = Sfondo::proprio,
          .coloreSfondo = 0x800000},
-        {.nome = "Line1",
+        {.nome = ruolo::lineaRisultati,
          .tipo = Tipo::linea,
          .posto = Segmento{240, 3000, 5040, 3000, 5},
          .sfondo = Sfondo::proprio,
          .coloreSfondo = 0x800000},
-        {.nome = "stoffa",
+        {.nome = ruolo::coperturaSegno,
          .tipo = Tipo::immagine,
          .posto = Riquadro{6240, 6960, 615, 495},
          .immagine = ":/immagini/stoffa.svg"},
-        {.nome = "macchia",
+        {.nome = ruolo::coperturaNumero,
          .tipo = Tipo::immagine,
          .posto = Riquadro{6120, 6000, 735, 615},
          .immagine = ":/immagini/macchia.svg"},
@@ -142,13 +144,13 @@ const std::vector<Controllo>& controlliForm1() {
          .grassetto = true,
          .corsivo = true,
          .allineamento = centrato},
-        {.nome = "Label4",
+        {.nome = ruolo::didascaliaSegno,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{3240, 4500, 1575, 375},
          .testo = "operazione",
          .colore = 0x000080,
          .punti = 13.5},
-        {.nome = "Label3",
+        {.nome = ruolo::didascaliaNumero,
          .tipo = Tipo::etichetta,
          .posto = Riquadro{840, 4560, 1215, 375},
          .testo = "numero",
@@ -231,8 +233,9 @@ QRect inPixel(const Posto& posto) {
 
 const std::vector<const char*>& fuoriDalFoglio() {
     // The buttons, the score and the legend texts: the page is a sheet to work on.
-    static const std::vector<const char*> nomi{"INVIO",  "nuovo",  "Label7",
-                                               "Label8", "Label9", "Label10"};
+    static const std::vector<const char*> nomi{ruolo::invio,         ruolo::nuovo,
+                                               ruolo::punteggio,     ruolo::didascaliaPunteggio,
+                                               ruolo::legendaNumero, ruolo::legendaSegno};
     return nomi;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/Celle.h"
 #include "engine/FonteCasuale.h"
 #include "engine/Tabella.h"
 
@@ -19,10 +20,10 @@ inline constexpr Numero Sottrazione = 2;
 // The whole puzzle: a 3 x 3 board, one operator per row and per column, and the
 // generator's working values. Every generation overwrites all of it.
 struct Schema {
-    Tabella<Numero, 3, 3> numeri;
-    Vettore<Numero, 3> opRiga;
-    Vettore<Numero, 3> opColonna;
-    Tabella<std::string, 3, 2> segni; // (i, 1) row i, (i, 2) column i: "+" or "-"
+    Tabella<Numero, lato, lato> numeri;
+    Vettore<Numero, lato> opRiga;
+    Vettore<Numero, lato> opColonna;
+    Tabella<std::string, lato, 2> segni; // (i, 1) row i, (i, 2) column i: "+" or "-"
     bool valido = false;
 
     Numero totColonna = 0;

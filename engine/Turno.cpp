@@ -3,19 +3,22 @@
 
 #include "engine/Turno.h"
 
+#include "engine/Celle.h"
+
 namespace gridolo {
 
 Numero numeroDellaCella(const Schema& schema, int k) {
-    return schema.numeri(k / 3 + 1, k % 3 + 1);
+    const Posizione p = posizioneNumero(k);
+    return schema.numeri(p.riga, p.colonna);
 }
 
 const std::string& segnoDellaCella(const Schema& schema, int j) {
-    return j < 3 ? schema.segni(j + 1, 1) : schema.segni(j - 2, 2);
+    return schema.segni(lineaDelSegno(j), segnoDiRiga(j) ? 1 : 2);
 }
 
 Nascosti pescaNascosti(FonteCasuale& fonte) {
-    const auto numero = static_cast<Numero>(interoCasuale(fonte, 0, 8));
-    const auto operazione = static_cast<Numero>(interoCasuale(fonte, 0, 5));
+    const auto numero = static_cast<Numero>(interoCasuale(fonte, 0, celleNumero - 1));
+    const auto operazione = static_cast<Numero>(interoCasuale(fonte, 0, celleSegno - 1));
     return {numero, operazione};
 }
 

@@ -8,14 +8,13 @@
 
 namespace gridolo {
 
-// The two cells a new turn hides: a number cell (0 to 8, row by row) and a sign cell
-// (0 to 2 the rows', 3 to 5 the columns').
+// The two cells a new turn hides: a number cell and a sign cell, numbered as in Celle.h.
 struct Nascosti {
     Numero numNascosto = 0;
     Numero opNascosto = 0;
 };
 
-// What number cell k and sign cell j show, in the numbering above.
+// What number cell k and sign cell j show.
 Numero numeroDellaCella(const Schema& schema, int k);
 const std::string& segnoDellaCella(const Schema& schema, int j);
 

@@ -4,6 +4,7 @@
 #include "schede/DisegnoScheda.h"
 
 #include "disegno/ControlliSchema.h"
+#include "disegno/Coperture.h"
 #include "disegno/Twips.h"
 
 #include <QPainter>
@@ -31,12 +32,12 @@ void disegnaLinea(QPainter& pittore, const Controllo& c) {
 }
 
 // An empty box of a cover's size where the game lays that cover: at the cell's top-left.
-void disegnaCasella(QPainter& pittore, const char* cella, int elemento, const char* copertura) {
-    const Controllo& c = trovaControllo(cella, elemento);
+void disegnaCasella(QPainter& pittore, const Copertura& copertura, const Nascosti& nascosti) {
+    const Controllo& c = trovaControllo(copertura.cella, cellaCoperta(copertura, nascosti));
     pittore.setPen(QPen(coloreTesto(c), twipsPerPixel * pennaCasella));
     pittore.setBrush(Qt::white);
-    pittore.drawRect(
-        QRectF(inTwips(c.posto).topLeft(), inTwips(trovaControllo(copertura).posto).size()));
+    pittore.drawRect(QRectF(inTwips(c.posto).topLeft(),
+                            inTwips(trovaControllo(copertura.copertura).posto).size()));
     pittore.setBrush(Qt::NoBrush);
 }
 
@@ -76,8 +77,9 @@ void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda)
         }
     }
     // The covers lie above every cell on the window.
-    disegnaCasella(pittore, "Label1", scheda.nascosti.numNascosto, "macchia");
-    disegnaCasella(pittore, "Label2", scheda.nascosti.opNascosto, "stoffa");
+    for (const Copertura& c : coperture) {
+        disegnaCasella(pittore, c, scheda.nascosti);
+    }
     pittore.restore();
 }
 

@@ -3,6 +3,7 @@
 
 #include "window/Accessibilita.h"
 
+#include "disegno/Coperture.h"
 #include "disegno/NomiAccessibili.h"
 #include "window/AreaAccessibile.h"
 #include "window/CostruzioneControlli.h"
@@ -26,8 +27,8 @@ void nominaControlli(QWidget& area) {
 std::optional<QString> valoreVisto(const QWidget& area, const Cella& cella) {
     const QLabel& etichetta = trovaControllo<QLabel>(area, cella.nome, cella.elemento);
     // Any overlap counts: a screen reader must not read what the player cannot see.
-    const bool coperta = std::ranges::any_of(std::array{"macchia", "stoffa"}, [&](const char* c) {
-        const QWidget& copertura = trovaControllo(area, c);
+    const bool coperta = std::ranges::any_of(coperture, [&](const Copertura& c) {
+        const QWidget& copertura = trovaControllo(area, c.copertura);
         return !copertura.isHidden() && copertura.geometry().intersects(etichetta.geometry());
     });
     return coperta ? std::nullopt : std::optional(etichetta.text());

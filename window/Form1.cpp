@@ -3,7 +3,10 @@
 
 #include "window/Form1.h"
 
+#include "disegno/Coperture.h"
 #include "disegno/NomiAccessibili.h"
+#include "disegno/Parole.h"
+#include "disegno/Ruoli.h"
 #include "disegno/TabellaControlli.h"
 #include "engine/Risposta.h"
 #include "engine/Turno.h"
@@ -13,7 +16,6 @@
 #include "window/Etichetta.h"
 #include "window/FiguraSvg.h"
 #include "window/FotoFoglio.h"
-#include "window/Immagine.h"
 #include "window/LetturaNumero.h"
 #include "window/PulsanteImmagine.h"
 
@@ -24,12 +26,6 @@
 #include <vector>
 
 namespace gridolo {
-
-namespace {
-
-const QString titoloAvvisi = QStringLiteral("Gridolo");
-
-} // namespace
 
 Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget* parent)
     : QMainWindow(parent), fonte_(fonte), suoni_(suoni), stampante_(stampante) {
@@ -80,22 +76,20 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
 
 void Form1::collegaControlli() {
     const QWidget& area = *centralWidget();
-    nuovo = &trovaControllo<PulsanteImmagine>(area, "nuovo");
-    INVIO = &trovaControllo<PulsanteImmagine>(area, "INVIO");
-    Combo1 = &trovaControllo<QComboBox>(area, "Combo1");
-    Text1 = &trovaControllo<QLineEdit>(area, "Text1");
-    Label10 = &trovaControllo<Etichetta>(area, "Label10");
-    Label9 = &trovaControllo<Etichetta>(area, "Label9");
-    Label8 = &trovaControllo<Etichetta>(area, "Label8");
-    Label7 = &trovaControllo<Etichetta>(area, "Label7");
-    Label6 = &trovaControllo<Etichetta>(area, "Label6");
-    stoffa = &trovaControllo<Immagine>(area, "stoffa");
-    macchia = &trovaControllo<Immagine>(area, "macchia");
-    for (int j = 0; j < static_cast<int>(Label2.size()); ++j) {
-        Label2[j] = &trovaControllo<Etichetta>(area, "Label2", j);
+    nuovo = &trovaControllo<PulsanteImmagine>(area, ruolo::nuovo);
+    INVIO = &trovaControllo<PulsanteImmagine>(area, ruolo::invio);
+    Combo1 = &trovaControllo<QComboBox>(area, ruolo::casellaSegno);
+    Text1 = &trovaControllo<QLineEdit>(area, ruolo::casellaNumero);
+    Label10 = &trovaControllo<Etichetta>(area, ruolo::legendaSegno);
+    Label9 = &trovaControllo<Etichetta>(area, ruolo::legendaNumero);
+    Label8 = &trovaControllo<Etichetta>(area, ruolo::didascaliaPunteggio);
+    Label7 = &trovaControllo<Etichetta>(area, ruolo::punteggio);
+    Label6 = &trovaControllo<Etichetta>(area, ruolo::esito);
+    for (int j = 0; j < celleSegno; ++j) {
+        Label2[j] = &trovaControllo<Etichetta>(area, ruolo::cellaSegno, j);
     }
-    for (int k = 0; k < static_cast<int>(Label1.size()); ++k) {
-        Label1[k] = &trovaControllo<Etichetta>(area, "Label1", k);
+    for (int k = 0; k < celleNumero; ++k) {
+        Label1[k] = &trovaControllo<Etichetta>(area, ruolo::cellaNumero, k);
     }
 }
 
@@ -113,10 +107,10 @@ void Form1::Form1_Load() {
 }
 
 void Form1::mostraSchema() {
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < celleNumero; ++k) {
         Label1[k]->scrivi(QString::number(numeroDellaCella(schema_, k)));
     }
-    for (int j = 0; j < 6; ++j) {
+    for (int j = 0; j < celleSegno; ++j) {
         Label2[j]->scrivi(QString::fromStdString(segnoDellaCella(schema_, j)));
     }
 }
@@ -133,8 +127,10 @@ void Form1::nuovo_Click() {
     const Nascosti nascosti = pescaNascosti(fonte_);
     numNascosto = nascosti.numNascosto;
     opNascosto = nascosti.opNascosto;
-    macchia->move(Label1[numNascosto]->pos());
-    stoffa->move(Label2[opNascosto]->pos());
+    for (const Copertura& c : coperture) {
+        trovaControllo(*centralWidget(), c.copertura)
+            .move(trovaControllo(*centralWidget(), c.cella, cellaCoperta(c, nascosti)).pos());
+    }
     INVIO->setEnabled(true);
     aggiornaNomiCelle(*centralWidget());
     annuncia(*centralWidget(), annuncioNuovoSchema());
@@ -146,15 +142,15 @@ void Form1::INVIO_Click() {
                  Label1[numNascosto]->text().toShort(), Label2[opNascosto]->text().toStdString(),
                  punteggio, fonte_);
     if (!esito) {
-        avvisa(QStringLiteral("Devi inserire un numero valido"));
+        avvisa(QString::fromUtf8(parole::numeroNonValido));
         return;
     }
     if (esito->giusto) {
         suoni_.suonaBene(esito->variante);
-        Label6->scrivi(QStringLiteral("Bravo!"));
+        Label6->scrivi(QString::fromUtf8(parole::giusto));
     } else {
         suoni_.suonaSbaglio(esito->variante);
-        Label6->scrivi(QStringLiteral("Riprova!"));
+        Label6->scrivi(QString::fromUtf8(parole::sbagliato));
     }
     punteggio = esito->punteggio;
     Label8->show();
@@ -184,7 +180,9 @@ void Form1::mnusttampa_Click() {
 }
 
 void Form1::avvisa(const QString& testo) {
-    QMessageBox(QMessageBox::NoIcon, titoloAvvisi, testo, QMessageBox::Ok, this).exec();
+    QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(parole::titoloAvvisi), testo,
+                QMessageBox::Ok, this)
+        .exec();
     // Back where the child types the answer again, not on whatever opened the box.
     Text1->setFocus();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/Celle.h"
 #include "engine/Schema.h"
 #include "print/Stampante.h"
 #include "sound/Modulo1.h"
@@ -16,7 +17,6 @@ class QLineEdit;
 namespace gridolo {
 
 class Etichetta;
-class Immagine;
 class PulsanteImmagine;
 
 // The game's one window: the board, the answer boxes, the score and the legend.
@@ -44,20 +44,18 @@ private:
     Numero numNascosto = 0; // the Label1 element under macchia
     Numero opNascosto = 0;  // the Label2 element under stoffa
 
-    PulsanteImmagine* nuovo = nullptr;  // the wooden board: a new turn
-    PulsanteImmagine* INVIO = nullptr;  // sends the answer; disabled until the first turn
-    QComboBox* Combo1 = nullptr;        // the sign typed or picked
-    QLineEdit* Text1 = nullptr;         // the number typed
-    Etichetta* Label10 = nullptr;       // legend "Nasconde operazione"
-    Etichetta* Label9 = nullptr;        // legend "Nasconde numero"
-    Etichetta* Label8 = nullptr;        // "Punteggio ="
-    Etichetta* Label7 = nullptr;        // the score's value
-    Etichetta* Label6 = nullptr;        // "Bravo!" or "Riprova!"
-    Immagine* stoffa = nullptr;         // the cloth that covers the hidden sign
-    Immagine* macchia = nullptr;        // the blot that covers the hidden number
-    std::array<Etichetta*, 6> Label2{}; // sign cells: 0-2 the rows', 3-5 the columns'
-    std::array<Etichetta*, 9> Label1{}; // number cells, row by row
-    QAction* mnusttampa = nullptr;      // "&Stampa il form": prints the worksheet
+    PulsanteImmagine* nuovo = nullptr;            // the wooden board: a new turn
+    PulsanteImmagine* INVIO = nullptr;            // sends the answer; disabled until the first turn
+    QComboBox* Combo1 = nullptr;                  // the sign typed or picked
+    QLineEdit* Text1 = nullptr;                   // the number typed
+    Etichetta* Label10 = nullptr;                 // legend "Nasconde operazione"
+    Etichetta* Label9 = nullptr;                  // legend "Nasconde numero"
+    Etichetta* Label8 = nullptr;                  // "Punteggio ="
+    Etichetta* Label7 = nullptr;                  // the score's value
+    Etichetta* Label6 = nullptr;                  // "Bravo!" or "Riprova!"
+    std::array<Etichetta*, celleSegno> Label2{};  // sign cells: 0-2 the rows', 3-5 the columns'
+    std::array<Etichetta*, celleNumero> Label1{}; // number cells, row by row
+    QAction* mnusttampa = nullptr;                // "&Stampa il form": prints the worksheet
 };
 
 } // namespace gridolo

@@ -4,6 +4,7 @@
 #include "web/pianta/PiantaSchede.h"
 
 #include "disegno/ControlliSchema.h"
+#include "disegno/Coperture.h"
 #include "disegno/OrdineLettura.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/Twips.h"
@@ -89,17 +90,17 @@ QString stileControllo(const Controllo& c, int livello, const Scala& s) {
 
 // An empty box of a cover's size where the game lays that cover, at the cell's top-left;
 // its pen straddles the box's edge, as the PDF's does.
-QString stileCasella(const char* cella, int celle, const char* copertura, const Scala& s) {
-    const QString tipo = QString::fromLatin1(copertura);
+QString stileCasella(const Copertura& copertura, const Scala& s) {
+    const QString tipo = QString::fromLatin1(copertura.copertura);
     const double penna = pennaCasella * twipsPerPixel;
-    const QRectF coperta = inTwips(trovaControllo(copertura).posto);
+    const QRectF coperta = inTwips(trovaControllo(copertura.copertura).posto);
     QString r =
         QStringLiteral(".casella-%1 { width: %2; height: %3; border: %4 solid %5; z-index: %6; }\n")
             .arg(tipo, s.l(coperta.width() + penna), s.a(coperta.height() + penna), s.cqw(penna),
-                 coloreTesto(trovaControllo(cella, 0)))
+                 coloreTesto(trovaControllo(copertura.cella, 0)))
             .arg(controlliForm1().size() + 1);
-    for (int k = 0; k < celle; ++k) {
-        const QPointF angolo = inTwips(trovaControllo(cella, k).posto).topLeft();
+    for (int k = 0; k < copertura.celle; ++k) {
+        const QPointF angolo = inTwips(trovaControllo(copertura.cella, k).posto).topLeft();
         r += QStringLiteral(".casella-%1.su-%2 { left: %3; top: %4; }\n")
                  .arg(tipo)
                  .arg(k)
@@ -166,7 +167,9 @@ QString fogliDiStile() {
         }
         --livello;
     }
-    css += stileCasella("Label1", 9, "macchia", s) + stileCasella("Label2", 6, "stoffa", s);
+    for (const Copertura& c : coperture) {
+        css += stileCasella(c, s);
+    }
     return css;
 }
 
@@ -185,8 +188,11 @@ QString elementiScheda() {
             h += QStringLiteral("<div class=\"%1\" aria-hidden=\"true\"></div>").arg(classe(c));
         }
     }
-    return h + QStringLiteral("<div class=\"casella casella-macchia\" aria-hidden=\"true\"></div>"
-                              "<div class=\"casella casella-stoffa\" aria-hidden=\"true\"></div>");
+    for (const Copertura& c : coperture) {
+        h += QStringLiteral("<div class=\"casella casella-%1\" aria-hidden=\"true\"></div>")
+                 .arg(QString::fromLatin1(c.copertura));
+    }
+    return h;
 }
 
 QString opzioniCarta() {

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The game's own words, the same in the window and on the page. Plain C++: the page's
+// build tool writes them into the page.
+namespace gridolo::parole {
+
+inline constexpr const char* giusto = "Bravo!";
+inline constexpr const char* sbagliato = "Riprova!";
+inline constexpr const char* numeroNonValido = "Devi inserire un numero valido";
+inline constexpr const char* titoloAvvisi = "Gridolo";
+inline constexpr const char* nuovoSchema = "Nuovo schema";
+inline constexpr const char* punteggio = "Punteggio";
+inline constexpr const char* nascosto = "nascosto"; // said in place of a covered value
+
+} // namespace gridolo::parole
