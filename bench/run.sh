@@ -14,10 +14,10 @@ giri=${1:-21}
 scripts/install-deps.sh build run test
 
 cmake --preset default -DGRIDOLO_BUILD_BENCH=ON >/dev/null
-cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo-schede gridolo_nudo gridolo_sonda \
+cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo-schede bench_nudo bench_sonda \
   >/dev/null
 bin=build/default/bin
-sonda=$PWD/build/default/bench/libgridolo_sonda.so
+sonda=$PWD/build/default/bench/libbench_sonda.so
 
 source scripts/test-services.sh
 trap stop_services EXIT
@@ -36,7 +36,7 @@ mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 : >"$cartella_servizi/avvio_nudo"
 for ((i = 0; i < giri; i++)); do # interleaved, so both see the same machine
   misura avvio "$bin/gridolo" | valore avvio_ms >>"$cartella_servizi/avvio_gioco"
-  misura avvio "$bin/gridolo_nudo" | valore avvio_ms >>"$cartella_servizi/avvio_nudo"
+  misura avvio "$bin/bench_nudo" | valore avvio_ms >>"$cartella_servizi/avvio_nudo"
 done
 avvio_gioco=$(mediana <"$cartella_servizi/avvio_gioco")
 avvio_nudo=$(mediana <"$cartella_servizi/avvio_nudo")
@@ -55,7 +55,7 @@ libretto_ms=$(mediana <"$cartella_servizi/libretto_ms")
 libretto_kib=$(sort -n "$cartella_servizi/libretto_picchi" | tail -n1)
 
 memoria=$(misura memoria "$bin/gridolo")
-picco_nudo=$(misura memoria "$bin/gridolo_nudo" | valore picco_kib)
+picco_nudo=$(misura memoria "$bin/bench_nudo" | valore picco_kib)
 risposta=$(misura risposta "$bin/gridolo")
 # The same clicks with the sound server hung: stopped, it keeps its socket and never answers.
 kill -STOP "$GRIDOLO_TEST_PULSE_PID"

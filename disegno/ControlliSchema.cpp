@@ -26,7 +26,7 @@ bool delloSchema(const Controllo& c) {
     return eNumero(c) || eSegno(c) || eLinea(c);
 }
 
-const Controllo& trovaControllo(const char* nome, int elemento) {
+const Controllo& controlloDellaTabella(const char* nome, int elemento) {
     const auto& controlli = controlliForm1();
     const auto trovato = std::ranges::find_if(controlli, [nome, elemento](const Controllo& c) {
         return std::strcmp(c.nome, nome) == 0 && c.elemento == elemento;

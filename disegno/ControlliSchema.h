@@ -20,7 +20,7 @@ bool delloSchema(const Controllo& c);
 inline constexpr double pennaCasella = 1.5;
 
 // The control of that name (and element of its array).
-const Controllo& trovaControllo(const char* nome, int elemento = -1);
+const Controllo& controlloDellaTabella(const char* nome, int elemento = -1);
 
 // The board's extent on the window in twips: its cells, its signs and the two lines.
 QRectF areaSchema();

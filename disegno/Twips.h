@@ -15,7 +15,7 @@ namespace gridolo {
 inline constexpr double twipsPerPunto = 20;
 
 // A font for a painter that works in twips: its size goes in that unit.
-inline QFont inTwips(QFont carattere, double punti) {
+inline QFont carattereInTwips(QFont carattere, double punti) {
     carattere.setPixelSize(static_cast<int>(std::lround(punti * twipsPerPunto)));
     return carattere;
 }

@@ -33,11 +33,11 @@ void disegnaLinea(QPainter& pittore, const Controllo& c) {
 
 // An empty box of a cover's size where the game lays that cover: at the cell's top-left.
 void disegnaCasella(QPainter& pittore, const Copertura& copertura, const Nascosti& nascosti) {
-    const Controllo& c = trovaControllo(copertura.cella, cellaCoperta(copertura, nascosti));
+    const Controllo& c = controlloDellaTabella(copertura.cella, cellaCoperta(copertura, nascosti));
     pittore.setPen(QPen(coloreTesto(c), twipsPerPixel * pennaCasella));
     pittore.setBrush(Qt::white);
     pittore.drawRect(QRectF(inTwips(c.posto).topLeft(),
-                            inTwips(trovaControllo(copertura.copertura).posto).size()));
+                            inTwips(controlloDellaTabella(copertura.copertura).posto).size()));
     pittore.setBrush(Qt::NoBrush);
 }
 
@@ -52,7 +52,7 @@ void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
     const QString testo = eNumero(c)
                               ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
                               : QString::fromStdString(segnoDellaCella(scheda.schema, c.elemento));
-    pittore.setFont(inTwips(carattere(c), c.punti));
+    pittore.setFont(carattereInTwips(carattere(c), c.punti));
     pittore.setPen(coloreTesto(c));
     // A self-sizing label shrinks to its text from its top-left corner.
     const Qt::Alignment allineamento = c.siAdatta ? Qt::AlignLeft | Qt::AlignTop : c.allineamento;

@@ -3,7 +3,7 @@
 
 #include "schede/Libretto.h"
 
-#include "schede/FoglioLibretto.h"
+#include "foglio/FoglioLibretto.h"
 
 namespace gridolo {
 

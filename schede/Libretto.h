@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "schede/Schede.h"
+#include "foglio/Schede.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "schede/Opzioni.h"
 
-#include "schede/RegoleOpzioni.h"
+#include "foglio/RegoleOpzioni.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

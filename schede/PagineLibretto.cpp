@@ -25,24 +25,24 @@ QString parole(const char* testo) {
     return QString::fromUtf8(testo);
 }
 
-void scrivi(QPainter& pittore, const QRectF& dove, int allineamento, const QString& cosa,
-            const Scrittura& scrittura) {
+void scriviTesto(QPainter& pittore, const QRectF& dove, int allineamento, const QString& cosa,
+                 const Scrittura& scrittura) {
     pittore.setFont(
-        inTwips(carattereDelGioco(scrittura.punti, scrittura.grassetto, scrittura.corsivo),
-                scrittura.punti));
+        carattereInTwips(carattereDelGioco(scrittura.punti, scrittura.grassetto, scrittura.corsivo),
+                         scrittura.punti));
     pittore.setPen(QColor(scrittura.colore));
     pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
 }
 
 void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine, std::uint64_t seme) {
-    scrivi(pittore, QRectF(0, area.height() - piede, area.width(), piede),
-           Qt::AlignHCenter | Qt::AlignBottom, parole(testoPiede).arg(pagina).arg(pagine).arg(seme),
-           scritturaPiede);
+    scriviTesto(pittore, QRectF(0, area.height() - piede, area.width(), piede),
+                Qt::AlignHCenter | Qt::AlignBottom,
+                parole(testoPiede).arg(pagina).arg(pagine).arg(seme), scritturaPiede);
 }
 
 void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
-    scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
-           parole(testoNomeData), scritturaNomeData);
+    scriviTesto(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
+                parole(testoNomeData), scritturaNomeData);
     const double larghezza = (area.width() - spazio) / 2;
     const double altezza = (area.height() - testata - piede - spazio) / 2;
     // Thin lines between the four boards, to tell them apart at a glance.
@@ -57,8 +57,8 @@ void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& librett
     for (int i = 0; i < quante; ++i) {
         const QRectF posto((i % 2) * (larghezza + spazio), testata + (i / 2) * (altezza + spazio),
                            larghezza, altezza);
-        scrivi(pittore, posto, Qt::AlignLeft | Qt::AlignTop, parole(testoSchema).arg(prima + i + 1),
-               scritturaTitoloScheda);
+        scriviTesto(pittore, posto, Qt::AlignLeft | Qt::AlignTop,
+                    parole(testoSchema).arg(prima + i + 1), scritturaTitoloScheda);
         // As wide as the place allows, right under its title.
         const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
         const double alto =
@@ -74,17 +74,17 @@ struct Campi {
     QRectF nome, numero, segno;
 };
 
-Campi campi(const QRectF& riga) {
-    const auto campo = [&riga](double da, double a) {
-        return QRectF(riga.x() + riga.width() * da, riga.y(), riga.width() * (a - da),
-                      riga.height());
+Campi campi(const QRectF& fascia) {
+    const auto campo = [&fascia](double da, double a) {
+        return QRectF(fascia.x() + fascia.width() * da, fascia.y(), fascia.width() * (a - da),
+                      fascia.height());
     };
-    return {riga, campo(numeroDa, numeroA), campo(numeroA, segnoA)};
+    return {fascia, campo(numeroDa, numeroA), campo(numeroA, segnoA)};
 }
 
 void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
-    scrivi(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
-           parole(testoSoluzioni), scritturaTitoloSoluzioni);
+    scriviTesto(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
+                parole(testoSoluzioni), scritturaTitoloSoluzioni);
     const int righe = righeSoluzioni(area.height());
     const double larghezza = area.width() / colonneSoluzioni;
     const int sinistra = Qt::AlignLeft | Qt::AlignVCenter;
@@ -94,12 +94,12 @@ void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libr
     for (int colonna = 0; colonna * righe < quante; ++colonna) {
         const double x = colonna * larghezza;
         const Campi intestazione = campi(QRectF(x, testata, larghezza, riga));
-        scrivi(pittore, intestazione.nome, sinistra, parole(testoColonnaSchema),
-               scritturaIntestazione);
-        scrivi(pittore, intestazione.numero, destra, parole(testoColonnaNumero),
-               scritturaIntestazione);
-        scrivi(pittore, intestazione.segno, destra, parole(testoColonnaSegno),
-               scritturaIntestazione);
+        scriviTesto(pittore, intestazione.nome, sinistra, parole(testoColonnaSchema),
+                    scritturaIntestazione);
+        scriviTesto(pittore, intestazione.numero, destra, parole(testoColonnaNumero),
+                    scritturaIntestazione);
+        scriviTesto(pittore, intestazione.segno, destra, parole(testoColonnaSegno),
+                    scritturaIntestazione);
         for (int r = 0; r < righe && colonna * righe + r < quante; ++r) {
             const int indice = prima + colonna * righe + r;
             const Scheda& scheda = libretto.schede[indice];
@@ -109,12 +109,13 @@ void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libr
                 pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(ombreggiato));
             }
             const Campi voce = campi(dove);
-            scrivi(pittore, voce.nome, sinistra, parole(testoSchema).arg(indice + 1),
-                   scritturaVoce);
-            scrivi(pittore, voce.numero, destra,
-                   QString::number(numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
-                   scritturaNumero);
-            scrivi(
+            scriviTesto(pittore, voce.nome, sinistra, parole(testoSchema).arg(indice + 1),
+                        scritturaVoce);
+            scriviTesto(
+                pittore, voce.numero, destra,
+                QString::number(numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
+                scritturaNumero);
+            scriviTesto(
                 pittore, voce.segno, destra,
                 QString::fromStdString(segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
                 scritturaSegno);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "schede/FoglioLibretto.h"
+#include "foglio/FoglioLibretto.h"
 #include "schede/Libretto.h"
 
 #include <QPageLayout>

@@ -76,7 +76,7 @@ fi
 motore="$radice/build/wasm"
 [[ $prova == ON ]] && motore="$radice/build/wasm-prova"
 motore=${GRIDOLO_WASM_BUILD:-$motore}
-quieto emcmake cmake -S web -B "$motore" -DCMAKE_BUILD_TYPE=MinSizeRel -DGRIDOLO_PROVA="$prova"
+quieto emcmake cmake -S web/motore -B "$motore" -DCMAKE_BUILD_TYPE=MinSizeRel -DGRIDOLO_PROVA="$prova"
 quieto cmake --build "$motore" --parallel 4
 
 # Put together apart, so a failed build leaves the old folder as it was.

@@ -5,9 +5,9 @@
 // command's own rules, and the boards made as gridolo-schede makes them, so a seed gives
 // the same booklet in both.
 #include "engine/FonteSeminata.h"
-#include "schede/FoglioLibretto.h"
-#include "schede/RegoleOpzioni.h"
-#include "schede/Schede.h"
+#include "foglio/FoglioLibretto.h"
+#include "foglio/RegoleOpzioni.h"
+#include "foglio/Schede.h"
 
 #include <array>
 #include <emscripten/emscripten.h>
@@ -19,7 +19,7 @@ namespace {
 
 enum Campo { campoSchede, campoSeme, campoFormato, campi };
 
-struct Libretto {
+struct StatoLibretto {
     std::string testi;
     std::array<std::string, campi> errori;
     std::vector<Scheda> schede;
@@ -28,8 +28,8 @@ struct Libretto {
     bool soluzioni = true;
 };
 
-Libretto& libretto() {
-    static Libretto l;
+StatoLibretto& libretto() {
+    static StatoLibretto l;
     return l;
 }
 

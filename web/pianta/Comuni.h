@@ -19,7 +19,7 @@ inline QString html(const QString& testo) {
     return testo.toHtmlEscaped();
 }
 
-inline bool scrivi(const QString& percorso, const QString& testo) {
+inline bool salva(const QString& percorso, const QString& testo) {
     QFile f(percorso);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;

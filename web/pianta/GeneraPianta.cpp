@@ -5,6 +5,7 @@
 // into the page's template, their places, sizes, colours and fonts as a style sheet, and
 // the web app manifest; and the booklet's page from the template schede.html beside
 // TEMPLATE. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
+#include "disegno/ControlliSchema.h"
 #include "disegno/NomiAccessibili.h"
 #include "disegno/OrdineLettura.h"
 #include "disegno/TabellaControlli.h"
@@ -31,13 +32,6 @@ QString nomeFile(const char* risorsa) {
 
 bool cella(const Controllo& c) {
     return std::string_view(c.nome) == "Label1" || std::string_view(c.nome) == "Label2";
-}
-
-const Controllo& controllo(const Cella& cella) {
-    const auto& controlli = controlliForm1();
-    return *std::ranges::find_if(controlli, [&cella](const Controllo& c) {
-        return std::string_view(c.nome) == cella.nome && c.elemento == cella.elemento;
-    });
 }
 
 // The score's figure is read with the caption before it: "Punteggio =".
@@ -259,7 +253,7 @@ QString equazioniHtml() {
         return u'{' + nomeControllo(c.nome, c.elemento) + u'}';
     };
     const auto scritto = [](const Cella& c) -> std::optional<QString> {
-        return QString::fromUtf8(controllo(c).testo);
+        return QString::fromUtf8(controlloDellaTabella(c.nome, c.elemento).testo);
     };
     QString h = QStringLiteral("      <ul id=\"equazioni\" class=\"solo-lettura\" "
                                "data-nascosto=\"%1\">\n")
@@ -275,7 +269,7 @@ QString controlliHtml() {
     QString h;
     // The board first, as a child reads it, then its rows and columns whole.
     for (const Cella& c : ordineDiLettura()) {
-        h += QStringLiteral("      ") + elemento(controllo(c)) + u'\n';
+        h += QStringLiteral("      ") + elemento(controlloDellaTabella(c.nome, c.elemento)) + u'\n';
     }
     h += equazioniHtml();
     // The others created from the bottom of the drawing order up, as the window creates
@@ -343,9 +337,9 @@ int main(int argc, char** argv) {
     }
     pagina.replace(QStringLiteral("@FUORI_DAL_FOGLIO@"), fuori.join(u' '));
     const QDir uscita(QString::fromLocal8Bit(argv[2]));
-    if (!scrivi(uscita.filePath(QStringLiteral("index.html")), pagina) ||
-        !scrivi(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
-        !scrivi(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto()) ||
+    if (!salva(uscita.filePath(QStringLiteral("index.html")), pagina) ||
+        !salva(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
+        !salva(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto()) ||
         !scriviPiantaSchede(*modelloSchede, pagina, uscita)) {
         std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
         return 1;

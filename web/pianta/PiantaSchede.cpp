@@ -8,8 +8,8 @@
 #include "disegno/OrdineLettura.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/Twips.h"
-#include "schede/FoglioLibretto.h"
-#include "schede/RegoleOpzioni.h"
+#include "foglio/FoglioLibretto.h"
+#include "foglio/RegoleOpzioni.h"
 #include "web/pianta/Comuni.h"
 
 #include <QRegularExpression>
@@ -93,14 +93,14 @@ QString stileControllo(const Controllo& c, int livello, const Scala& s) {
 QString stileCasella(const Copertura& copertura, const Scala& s) {
     const QString tipo = QString::fromLatin1(copertura.copertura);
     const double penna = pennaCasella * twipsPerPixel;
-    const QRectF coperta = inTwips(trovaControllo(copertura.copertura).posto);
+    const QRectF coperta = inTwips(controlloDellaTabella(copertura.copertura).posto);
     QString r =
         QStringLiteral(".casella-%1 { width: %2; height: %3; border: %4 solid %5; z-index: %6; }\n")
             .arg(tipo, s.l(coperta.width() + penna), s.a(coperta.height() + penna), s.cqw(penna),
-                 coloreTesto(trovaControllo(copertura.cella, 0)))
+                 coloreTesto(controlloDellaTabella(copertura.cella, 0)))
             .arg(controlliForm1().size() + 1);
     for (int k = 0; k < copertura.celle; ++k) {
-        const QPointF angolo = inTwips(trovaControllo(copertura.cella, k).posto).topLeft();
+        const QPointF angolo = inTwips(controlloDellaTabella(copertura.cella, k).posto).topLeft();
         r += QStringLiteral(".casella-%1.su-%2 { left: %3; top: %4; }\n")
                  .arg(tipo)
                  .arg(k)
@@ -178,7 +178,7 @@ QString fogliDiStile() {
 QString elementiScheda() {
     QString h;
     for (const Cella& cella : ordineDiLettura()) {
-        const Controllo& c = trovaControllo(cella.nome, cella.elemento);
+        const Controllo& c = controlloDellaTabella(cella.nome, cella.elemento);
         h += QStringLiteral("<div class=\"%1\" data-%2=\"%3\"></div>")
                  .arg(classe(c), eNumero(c) ? QStringLiteral("numero") : QStringLiteral("segno"))
                  .arg(c.elemento);
@@ -234,8 +234,8 @@ bool scriviPiantaSchede(const QString& modello, const QString& paginaGioco, cons
     }
     QString schede = pagina(modello);
     schede.replace(QStringLiteral("@CSP@"), trovata.captured(1));
-    return scrivi(uscita.filePath(QStringLiteral("schede.html")), schede) &&
-           scrivi(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile());
+    return salva(uscita.filePath(QStringLiteral("schede.html")), schede) &&
+           salva(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile());
 }
 
 } // namespace gridolo

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The rules the command and the web page's form both read their fields by, at their edges.
-#include "schede/RegoleOpzioni.h"
+#include "foglio/RegoleOpzioni.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "schede/Schede.h"
+#include "foglio/Schede.h"
 
 namespace gridolo {
 

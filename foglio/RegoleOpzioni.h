@@ -5,7 +5,7 @@
 
 // What the teacher may ask for, and the words that say what was wrong: the command line's
 // and the web page's form read them alike. Plain C++, for the WebAssembly build too.
-#include "schede/FoglioLibretto.h"
+#include "foglio/FoglioLibretto.h"
 
 #include <cstdint>
 #include <optional>
