@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and response of the game against a bare Qt Widgets program with one
 # label, built in the same tree and measured in the same run, and the booklet tool writing
-# 1,000 boards; prints one table.
+# 1,000 boards; prints one table, then each level's board from the engine alone.
 # Uses the X server of DISPLAY if set, otherwise starts its own. The sound server (stopped
 # for one measure) and the print queue (printed on) are its own, or a test run's when
 # GRIDOLO_TEST_PULSE_PID and GRIDOLO_TEST_PDF_DIR name them; never the desktop's.
@@ -15,7 +15,7 @@ scripts/install-deps.sh build run test
 
 cmake --preset default -DGRIDOLO_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default --parallel "$(nproc)" --target gridolo gridolo-schede bench_nudo bench_sonda \
-  >/dev/null
+  bench_livelli >/dev/null
 bin=build/default/bin
 sonda=$PWD/build/default/bench/libbench_sonda.so
 
@@ -120,3 +120,7 @@ BEGIN {
   riga("booklet of 1,000 boards, peak resident (MiB)", sprintf("%.1f", lk / 1024), "", "",
        "< 100", ok(lk / 1024 < 100))
 }'
+
+# Each level's board, the engine alone.
+echo
+"$bin/bench_livelli"

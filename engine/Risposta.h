@@ -5,6 +5,7 @@
 
 #include "engine/FonteCasuale.h"
 #include "engine/Schema.h"
+#include "engine/Turno.h"
 
 #include <optional>
 #include <string_view>
@@ -18,11 +19,21 @@ struct Esito {
     Numero punteggio; // the score after the answer
 };
 
-// The answer against the hidden cells: right when the sign text is exactly the hidden one
-// and the number equals the hidden number. Nothing when no number was typed, and then
+// Whether the typed sign is the hidden one: the same text exactly, but a product may be
+// typed as "x", "X" or "*" too, as a keyboard has no "×".
+bool stessoSegno(std::string_view digitato, std::string_view nascosto);
+
+// The answer against the hidden cells: right when the sign is the hidden one and the
+// number equals the hidden number. Nothing when no number was typed, and then
 // nothing else happens either: no cue is drawn and the score stays.
 std::optional<Esito> rispondi(std::optional<Numero> numero, std::string_view segno,
                               Numero numeroNascosto, std::string_view segnoNascosto,
                               Numero punteggio, FonteCasuale& fonte);
+
+// The same against the board's hidden cells; where no sign is covered the number alone
+// decides.
+std::optional<Esito> rispondi(std::optional<Numero> numero, std::string_view segno,
+                              const Schema& schema, const Nascosti& nascosti, Numero punteggio,
+                              FonteCasuale& fonte);
 
 } // namespace gridolo

@@ -9,15 +9,22 @@ namespace gridolo {
 
 namespace {
 
-const char* simbolo(Numero codice) {
-    return codice == Addizione ? "+" : "-";
-}
-
 Numero estrai(FonteCasuale& fonte, int a, int b) {
     return static_cast<Numero>(interoCasuale(fonte, a, b));
 }
 
 } // namespace
+
+const char* simboloOperazione(Numero codice) {
+    switch (codice) {
+    case Addizione:
+        return "+";
+    case Moltiplicazione:
+        return "×";
+    default:
+        return "-";
+    }
+}
 
 void iniziaTentativo(Schema& s, FonteCasuale& fonte) {
     for (int i = 1; i <= 3; ++i) {
@@ -47,8 +54,8 @@ void provaCandidato(Schema& s) {
 
 void scriviSegni(Schema& s) {
     for (int i = 1; i <= 3; ++i) {
-        s.segni(i, 1) = simbolo(s.opRiga(i));
-        s.segni(i, 2) = simbolo(s.opColonna(i));
+        s.segni(i, 1) = simboloOperazione(s.opRiga(i));
+        s.segni(i, 2) = simboloOperazione(s.opColonna(i));
     }
 }
 

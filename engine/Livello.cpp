@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/Livello.h"
+
+#include "engine/SchemaLivello.h"
+
+#include <algorithm>
+
+namespace gridolo {
+
+namespace {
+
+constexpr std::array<Numero, 1> soloPiu{Addizione};
+constexpr std::array<Numero, 2> piuMeno{Addizione, Sottrazione};
+constexpr std::array<Numero, 3> conPer{Addizione, Sottrazione, Moltiplicazione};
+
+// The third class keeps the board it always had, draw for draw.
+void schemaClassico(Schema& schema, FonteCasuale& fonte, const Livello&) {
+    generaSchema(schema, fonte);
+}
+
+const std::array<Livello, 5> tabella{{
+    {"prima", "Prima: fino a 20, solo +",
+     "numeri da 1 a 20, solo addizioni; si nasconde solo un numero", 20, soloPiu, false,
+     generaSchemaLivello},
+    {"seconda", "Seconda: fino a 50",
+     "numeri da 1 a 50, addizioni e sottrazioni; si nascondono un numero e un segno", 50, piuMeno,
+     true, generaSchemaLivello},
+    {"terza", "Terza: fino a 99",
+     "numeri da 1 a 99, addizioni e sottrazioni; si nascondono un numero e un segno", 99, piuMeno,
+     true, schemaClassico},
+    {"quarta", "Quarta: fino a 999",
+     "numeri da 1 a 999, addizioni e sottrazioni; si nascondono un numero e un segno", 999, piuMeno,
+     true, generaSchemaLivello},
+    {"quinta", "Quinta: anche ×",
+     "numeri da 1 a 999, addizioni, sottrazioni e moltiplicazioni entro le tabelline; si "
+     "nascondono un numero e un segno",
+     999, conPer, true, generaSchemaLivello},
+}};
+
+} // namespace
+
+const std::array<Livello, 5>& livelli() {
+    return tabella;
+}
+
+const Livello& livelloPredefinito() {
+    return tabella[2];
+}
+
+const Livello* trovaLivello(std::string_view chiave) {
+    const auto trovato = std::find_if(tabella.begin(), tabella.end(),
+                                      [&](const Livello& l) { return l.chiave == chiave; });
+    return trovato == tabella.end() ? nullptr : &*trovato;
+}
+
+std::string chiaviLivelli() {
+    std::string chiavi;
+    for (const Livello& l : tabella) {
+        chiavi += chiavi.empty() ? "" : ", ";
+        chiavi += l.chiave;
+    }
+    return chiavi;
+}
+
+} // namespace gridolo
