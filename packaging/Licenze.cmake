@@ -10,7 +10,7 @@ set(copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright)
 add_custom_target(gridolo_copyright ALL
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/copyright_dep5.py
           --reuse ${REUSE} --radice ${PROJECT_SOURCE_DIR} --escludi ${PROJECT_BINARY_DIR}
-          --nome ${PROJECT_NAME} --contatto ${GRIDOLO_MANUTENTORE} --sorgente ${GRIDOLO_SITO}
+          --nome ${PROJECT_NAME} --contatto ${GRIDOLO_MANUTENTORE}
           ${copyright}
   BYPRODUCTS ${copyright}
   COMMENT "Writing the copyright file from the tree's licence data"

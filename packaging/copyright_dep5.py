@@ -69,7 +69,6 @@ def main():
     argomenti.add_argument("--escludi", help="a build folder inside the tree, left out")
     argomenti.add_argument("--nome", required=True)
     argomenti.add_argument("--contatto", required=True)
-    argomenti.add_argument("--sorgente", required=True)
     argomenti.add_argument("uscita")
     a = argomenti.parse_args()
 
@@ -99,7 +98,7 @@ def main():
 
     solito = max(gruppi, key=lambda g: (len(gruppi[g]), g))
     paragrafi = ["\n".join([f"Format: {FORMATO}", f"Upstream-Name: {a.nome}",
-                            f"Upstream-Contact: {a.contatto}", f"Source: {a.sorgente}"])]
+                            f"Upstream-Contact: {a.contatto}"])]
     # The last paragraph that matches a file is the one that holds for it.
     for gruppo in [solito] + sorted(g for g in gruppi if g != solito):
         licenze, diritti = gruppo

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and the web page twice from the last commit, in two folders at
+# Builds the Debian package and the web page twice from the last commit, in two checkouts at
 # different depths, one after the other, with different umask, time zone and locale, and
-# checks that both builds give the same bytes; diffoscope shows where they do not.
-# SOURCE_DATE_EPOCH is honoured, and is the last commit's date when unset.
+# checks that both builds give the same bytes; diffoscope shows where they do not. The
+# package is built by the README's Install steps as they are written: SOURCE_DATE_EPOCH is
+# passed on when set, and when unset the build itself dates the files by the last commit.
 # usage: scripts/riproducibile.sh [pacchetto] [pagina]   (both when none is named)
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,29 +15,29 @@ parti=("$@")
 for parte in "${parti[@]}"; do
   [[ $parte == pacchetto || $parte == pagina ]] || { echo "usage: $0 [pacchetto] [pagina]" >&2; exit 2; }
 done
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 voluto() { [[ " ${parti[*]} " == *" $1 "* ]]; }
 
-# One build, in the environment given: the commit's files unpacked under $1, the package
-# (built with the release options only) put in $1/deb and the page in $1/pagina.
+# One build, in the environment given: the commit checked out under $1, the package (built
+# with the release options only) put in $1/deb and the page in $1/pagina.
 costruisci() {
   local dove=$1; shift
   mkdir -p "$dove"
-  git archive --format=tar --prefix=sorgenti/ HEAD >"$dove/sorgenti.tar"
-  env -C "$dove" "$@" PARTI="${parti[*]}" bash -c '
+  env -C "$dove" "$@" PARTI="${parti[*]}" RADICE="$radice" COMMIT="$(git rev-parse HEAD)" bash -c '
     set -euo pipefail
     umask "$MASCHERA"
-    tar -xf sorgenti.tar
+    git clone --quiet --no-checkout "$RADICE" sorgenti
+    git -C sorgenti checkout --quiet --detach "$COMMIT"
+    registro=$PWD/build.log
     cd sorgenti
-    passo() { "$@" >>../build.log 2>&1 || { cat ../build.log; exit 1; }; }
+    passo() { "$@" >>"$registro" 2>&1 || { cat "$registro"; exit 1; }; }
     passo cmake --preset default -DGRIDOLO_BUILD_TESTS=OFF -DGRIDOLO_BUILD_BENCH=OFF
     passo cmake --build --preset default --parallel "$(nproc)"
     if [[ " $PARTI " == *" pacchetto "* ]]; then
-      passo cpack --config build/default/CPackConfig.cmake -G DEB -B ../cpack
+      (cd build/default && passo cpack)
       mkdir ../deb
-      mv ../cpack/*.deb ../deb/
+      mv build/default/*.deb ../deb/
     fi
     if [[ " $PARTI " == *" pagina "* ]]; then
       GRIDOLO_PIANTA=$PWD/build/default/bin/gridolo_pianta passo scripts/web.sh --build ../pagina

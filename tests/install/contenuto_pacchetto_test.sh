@@ -99,6 +99,14 @@ dipendenze=$(dpkg-deb --field "$lavoro/gridolo.deb" Depends)
 for pacchetto in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 libcups2 libcanberra0; do
   grep -Eq "(^|, )$pacchetto( |,|$)" <<<"$dipendenze" || sbaglio "Depends lacks $pacchetto"
 done
+# Each package once: a second mention, even with another version, only confuses.
+ripetuti=$(tr ',' '\n' <<<"$dipendenze" | sed -E 's/^ *//; s/[ (].*//' | sort | uniq -d)
+[[ -z $ripetuti ]] || sbaglio "Depends names more than once: "$ripetuti
+# No web address a software centre or apt shows may be a placeholder that never resolves.
+segnaposto=$( (dpkg-deb --field "$lavoro/gridolo.deb"; cat "$condivisi/metainfo/$id.metainfo.xml" \
+  "$documenti/copyright") |
+  grep -Eo 'https?://[^/ <"]*\.(invalid|example|test|localhost)\b[^ <"]*')
+[[ -z $segnaposto ]] || sbaglio "placeholder address in the records: "$segnaposto
 apt-get install --simulate --no-install-recommends "$lavoro/gridolo.deb" >"$lavoro/apt.log" 2>&1 ||
   { cat "$lavoro/apt.log"; sbaglio "apt cannot satisfy the package's Depends"; }
 
