@@ -48,17 +48,24 @@ protected:
         }
     }
 
-    // What reached the sink while `azione` ran and for `coda` ms afterwards.
-    Suono registra(const std::function<void()>& azione, int coda = 900) {
+    // What reached the sink from `azione` on, until the sink has been silent again for
+    // longer than any pause inside a cue: a busy machine may start the cue late, and it is
+    // still heard whole. The bound only ends a recording that hears nothing.
+    Suono registra(const std::function<void()>& azione) {
         test::AscoltoMonitor monitor(sink_, 200);
         EXPECT_TRUE(monitor.avvia()) << "parec records nothing from " << sink_.toStdString();
         azione();
-        QTest::qWait(coda);
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto silenzio = test::silenzioFinale(monitor.suono());
+                return silenzio && *silenzio >= 0.4;
+            },
+            15000);
         return monitor.ferma();
     }
 
-    Tratto trattoRegistrato(const std::function<void()>& azione, int coda = 900) {
-        const auto tratto = test::trattoUdibile(registra(azione, coda));
+    Tratto trattoRegistrato(const std::function<void()>& azione) {
+        const auto tratto = test::trattoUdibile(registra(azione));
         EXPECT_TRUE(tratto) << "only silence reached the sink";
         return tratto.value_or(Tratto{0, 0});
     }
@@ -73,7 +80,7 @@ TEST_P(OgniCue, ArrivaAlSinkIntero) {
     Modulo1 modulo(riproduttore_, cartellaProgramma());
     const Tratto atteso = trattoDelFile(qtPercorso(cartellaProgramma() / GetParam().file));
     ASSERT_GT(atteso.durata(), 0) << "the cue file beside the program is silent or missing";
-    const Tratto sentito = trattoRegistrato([&] { GetParam().suona(modulo); }, 1600);
+    const Tratto sentito = trattoRegistrato([&] { GetParam().suona(modulo); });
     EXPECT_NEAR(sentito.durata(), atteso.durata(), tolleranza);
 }
 
@@ -144,14 +151,13 @@ TEST_F(SulServer, UnCueNuovoInterrompeQuelloCheSuona) {
     const std::filesystem::path fileLungo = QDir(lungo).filesystemPath();
     const std::filesystem::path legno = cartellaProgramma() / "files/sounds/legno.wav";
 
-    const Tratto solo = trattoRegistrato([&] { riproduttore_.riproduci(fileLungo); }, 1800);
+    const Tratto solo = trattoRegistrato([&] { riproduttore_.riproduci(fileLungo); });
     const Tratto interrotto = trattoRegistrato(
         [&] {
             riproduttore_.riproduci(fileLungo);
             QTest::qWait(150);
             riproduttore_.riproduci(legno);
-        },
-        1800);
+        });
     // Mixed rather than cut off, the two would last as long as the long one alone.
     EXPECT_LT(interrotto.durata(), solo.durata() - 0.5);
     EXPECT_GT(interrotto.durata(), 0.15);
@@ -225,7 +231,7 @@ TEST_F(SulServer, IlFileSiCercaDiNuovoAOgniChiamata) {
         if (!passo.messo.isEmpty()) {
             ASSERT_TRUE(QFile::copy(passo.messo, legno));
         }
-        const Tratto sentito = trattoRegistrato([&] { modulo.suonaLegno(); }, 1600);
+        const Tratto sentito = trattoRegistrato([&] { modulo.suonaLegno(); });
         EXPECT_NEAR(sentito.durata(), trattoDelFile(passo.atteso).durata(), tolleranza)
             << "with " << passo.atteso.toStdString();
     }

@@ -19,6 +19,16 @@ bool udibile(std::int16_t campione) {
     return std::abs(campione) >= sogliaUdibile;
 }
 
+// How many samples follow the last audible one; none if no sample is audible.
+std::optional<std::size_t> campioniDopoLUltimoUdibile(const Suono& suono) {
+    const auto& c = suono.campioni;
+    const auto ultimo = std::find_if(c.rbegin(), c.rend(), udibile);
+    if (ultimo == c.rend()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(ultimo - c.rbegin());
+}
+
 } // namespace
 
 std::optional<std::size_t> primoUdibile(const Suono& suono, std::size_t da) {
@@ -36,9 +46,16 @@ std::optional<Tratto> trattoUdibile(const Suono& suono) {
     if (!primo) {
         return std::nullopt;
     }
-    const auto ultimo = std::find_if(suono.campioni.rbegin(), suono.campioni.rend(), udibile);
-    const auto fine = static_cast<double>(suono.campioni.rend() - ultimo);
+    const auto fine = static_cast<double>(suono.campioni.size() - *campioniDopoLUltimoUdibile(suono));
     return Tratto{static_cast<double>(*primo) / suono.frequenza, fine / suono.frequenza};
+}
+
+std::optional<double> silenzioFinale(const Suono& suono) {
+    const auto dopo = campioniDopoLUltimoUdibile(suono);
+    if (!dopo) {
+        return std::nullopt;
+    }
+    return static_cast<double>(*dopo) / suono.frequenza;
 }
 
 Suono leggiWav(const QString& file) {

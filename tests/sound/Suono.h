@@ -29,6 +29,8 @@ inline constexpr int sogliaUdibile = 330;
 std::optional<Tratto> trattoUdibile(const Suono& suono);
 // Index of the first audible sample at or after `da`, if any.
 std::optional<std::size_t> primoUdibile(const Suono& suono, std::size_t da = 0);
+// Seconds of silence after the last audible sample; none while nothing was audible.
+std::optional<double> silenzioFinale(const Suono& suono);
 
 // Reads a mono 16-bit PCM WAV, also from a Qt resource; no samples if it is not one.
 Suono leggiWav(const QString& file);
