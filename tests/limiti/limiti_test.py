@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every test the build registers with CTest, GoogleTest's discovered ones included, has a
+TIMEOUT of its own; and the test with the shortest one, made to hang as it starts, fails at
+that limit, named by CTest, instead of holding the run for ctest's default 1500 s.
+usage: limiti_test.py CTEST BUILD_DIR"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+ctest, build = sys.argv[1:3]
+elenco = json.loads(subprocess.run([ctest, "--test-dir", build, "--show-only=json-v1"],
+                                   check=True, capture_output=True, text=True).stdout)
+prove = {}
+for prova in elenco["tests"]:
+    proprieta = {p["name"]: p["value"] for p in prova.get("properties", [])}
+    prove[prova["name"]] = (float(proprieta.get("TIMEOUT", 0)), prova["command"])
+
+senza = sorted(nome for nome, (limite, _) in prove.items() if limite <= 0)
+if senza:
+    print("FAIL: no TIMEOUT for", ", ".join(senza))
+    sys.exit(1)
+
+
+def cmake(testo):
+    return f"[==[{testo}]==]"
+
+
+# The test's own command, held by a stop signal before it begins: a process that lives on
+# and does nothing, as a test waiting on what never comes.
+nome, (limite, comando) = min(prove.items(), key=lambda voce: voce[1][0])
+fermo = ["/bin/sh", "-c", 'kill -STOP $$; exec "$@"', "sh", *comando]
+with tempfile.TemporaryDirectory() as cartella:
+    with open(os.path.join(cartella, "CTestTestfile.cmake"), "w") as f:
+        f.write(f"add_test({cmake(nome)} {' '.join(cmake(a) for a in fermo)})\n"
+                f"set_tests_properties({cmake(nome)} PROPERTIES TIMEOUT {limite:g})\n")
+    inizio = time.monotonic()
+    esito = subprocess.run([ctest, "--test-dir", cartella], capture_output=True, text=True,
+                           timeout=limite + 60)
+    durata = time.monotonic() - inizio
+
+errori = []
+if esito.returncode == 0:
+    errori.append("ctest passed a test that hung")
+if not re.search(re.escape(nome) + r" \.+\s*\*\*\*Timeout", esito.stdout):
+    errori.append(f"ctest did not name {nome} as timed out")
+if durata > limite + 5:
+    errori.append(f"the hung test ended after {durata:.1f} s, its limit being {limite:g} s")
+for errore in errori:
+    print("FAIL:", errore)
+if errori:
+    print(esito.stdout)
+    sys.exit(1)
+print(f"every test has a time limit; {nome}, hung, failed at its {limite:g} s in {durata:.1f} s")
