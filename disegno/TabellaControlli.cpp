@@ -13,7 +13,7 @@ namespace gridolo {
 
 namespace {
 
-int pixel(int twips) {
+int pixel(double twips) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
@@ -211,24 +211,26 @@ QFont carattereDelGioco(double punti, bool grassetto, bool corsivo) {
     return f;
 }
 
-QFont carattere(const Controllo& c) {
-    return carattereDelGioco(c.punti, c.grassetto, c.corsivo);
+QFont carattere(const Controllo& c, double scala) {
+    return carattereDelGioco(c.punti * scala, c.grassetto, c.corsivo);
 }
 
-QRect inPixel(const Posto& posto) {
+QRect inPixel(const Posto& posto, double scala) {
     struct Converti {
+        double scala;
+        int px(int twips) const { return pixel(twips * scala); }
         QRect operator()(const Riquadro& r) const {
-            return {pixel(r.sinistra), pixel(r.alto), pixel(r.larghezza), pixel(r.altezza)};
+            return {px(r.sinistra), px(r.alto), px(r.larghezza), px(r.altezza)};
         }
         // The pen is centred on the line and reaches half its width past each end.
         QRect operator()(const Segmento& s) const {
-            const int mezzo = s.spessore / 2;
-            return QRect(QPoint(pixel(s.x1), pixel(s.y1)), QPoint(pixel(s.x2), pixel(s.y2)))
+            const int mezzo = static_cast<int>(s.spessore * scala) / 2;
+            return QRect(QPoint(px(s.x1), px(s.y1)), QPoint(px(s.x2), px(s.y2)))
                 .normalized()
                 .adjusted(-mezzo, -mezzo, mezzo, mezzo);
         }
     };
-    return std::visit(Converti{}, posto);
+    return std::visit(Converti{scala}, posto);
 }
 
 const std::vector<const char*>& fuoriDalFoglio() {

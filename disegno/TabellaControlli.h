@@ -77,8 +77,8 @@ const std::vector<Controllo>& controlliForm1();
 // element ids too.
 QString nomeControllo(const char* nome, int elemento = -1);
 
-// Where a control lies on screen, in logical pixels.
-QRect inPixel(const Posto& posto);
+// Where a control lies on screen, in logical pixels, the whole design scaled by `scala`.
+QRect inPixel(const Posto& posto, double scala = 1);
 
 // Where a control lies in twips, a line with the reach of its pen.
 QRectF inTwips(const Posto& posto);
@@ -87,8 +87,8 @@ QRectF inTwips(const Posto& posto);
 // falls back to the table's substitute.
 QFont carattereDelGioco(double punti, bool grassetto = false, bool corsivo = false);
 
-// The font of a control's text.
-QFont carattere(const Controllo& c);
+// The font of a control's text, at the design's size times `scala`.
+QFont carattere(const Controllo& c, double scala = 1);
 
 // The controls that the printed page leaves out, in the order printing hides them.
 const std::vector<const char*>& fuoriDalFoglio();

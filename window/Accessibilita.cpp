@@ -5,6 +5,7 @@
 
 #include "disegno/Coperture.h"
 #include "disegno/NomiAccessibili.h"
+#include "disegno/SegnoMostrato.h"
 #include "window/AreaAccessibile.h"
 #include "window/CostruzioneControlli.h"
 
@@ -31,7 +32,9 @@ std::optional<QString> valoreVisto(const QWidget& area, const Cella& cella) {
         const QWidget& copertura = trovaControllo(area, c.copertura);
         return !copertura.isHidden() && copertura.geometry().intersects(etichetta.geometry());
     });
-    return coperta ? std::nullopt : std::optional(etichetta.text());
+    // The sign's value, not the wider minus that is drawn for it.
+    return coperta ? std::nullopt
+                   : std::optional(QString::fromStdString(valoreDelSegno(etichetta.text())));
 }
 
 void aggiornaNomiCelle(QWidget& area) {

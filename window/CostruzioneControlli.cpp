@@ -81,13 +81,28 @@ void creaControlli(QWidget& area) {
     for (const Controllo& c : controlliForm1() | std::views::reverse) {
         QWidget* w = crea(c, area);
         w->setObjectName(nomeControllo(c.nome, c.elemento));
-        w->setGeometry(inPixel(c.posto));
-        if (c.punti > 0) {
-            w->setFont(carattere(c));
-        }
         colora(*w, c);
         if (auto* etichetta = qobject_cast<Etichetta*>(w)) {
-            etichetta->scrivi(QString::fromUtf8(c.testo));
+            etichetta->setText(QString::fromUtf8(c.testo));
+        }
+    }
+    disponiControlli(area, 1);
+}
+
+void disponiControlli(QWidget& area, double scala) {
+    area.resize(
+        inPixel(Riquadro{0, 0, descrizioneForm1().larghezza, descrizioneForm1().altezza}, scala)
+            .size());
+    for (const Controllo& c : controlliForm1()) {
+        QWidget& w = trovaControllo(area, c.nome, c.elemento);
+        w.setGeometry(inPixel(c.posto, scala));
+        if (c.punti > 0) {
+            w.setFont(carattere(c, scala));
+        }
+        if (auto* etichetta = qobject_cast<Etichetta*>(&w)) {
+            etichetta->adatta();
+        } else if (auto* pulsante = qobject_cast<PulsanteImmagine*>(&w)) {
+            pulsante->impostaScala(scala);
         }
     }
 }

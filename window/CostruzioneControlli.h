@@ -18,7 +18,13 @@ T& trovaControllo(const QWidget& area, const char* nome, int elemento = -1) {
     return *controllo;
 }
 
-// Puts every control of Form1's table into the client area, in its drawing order.
+// Puts every control of Form1's table into the client area, in its drawing order, at the
+// design's size.
 void creaControlli(QWidget& area);
+
+// Gives the client area and every control of the table its place, size and font with the
+// whole design scaled by `scala`; texts stay, and controls moved since (the covers) go
+// back to the table's places.
+void disponiControlli(QWidget& area, double scala);
 
 } // namespace gridolo

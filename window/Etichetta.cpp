@@ -12,6 +12,10 @@ Etichetta::Etichetta(bool siAdatta, QWidget* parent) : QLabel(parent), siAdatta_
 
 void Etichetta::scrivi(const QString& testo) {
     setText(testo);
+    adatta();
+}
+
+void Etichetta::adatta() {
     if (siAdatta_) {
         adjustSize();
     }

@@ -14,6 +14,8 @@ public:
     Etichetta(bool siAdatta, QWidget* parent);
 
     void scrivi(const QString& testo);
+    // A self-sizing caption fits its text again, after its font changed.
+    void adatta();
 
 private:
     bool siAdatta_;

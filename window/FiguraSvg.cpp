@@ -36,11 +36,11 @@ QSize FiguraSvg::dimensione() const {
 
 void FiguraSvg::prepara(const QSize& dimensione, qreal rapportoPixel) {
     // The thread reads its own renderer: this one stays with the widget's thread.
-    inPreparazione_ = std::async(std::launch::async, [percorso = percorso_, dimensione,
-                                                      rapportoPixel] {
-        QSvgRenderer figura(percorso);
-        return copiaDi(figura, dimensione, rapportoPixel);
-    });
+    inPreparazione_ =
+        std::async(std::launch::async, [percorso = percorso_, dimensione, rapportoPixel] {
+            QSvgRenderer figura(percorso);
+            return copiaDi(figura, dimensione, rapportoPixel);
+        });
 }
 
 void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixel) {

@@ -7,7 +7,9 @@
 #include "disegno/NomiAccessibili.h"
 #include "disegno/Parole.h"
 #include "disegno/Ruoli.h"
+#include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
+#include "disegno/VociMenu.h"
 #include "engine/Risposta.h"
 #include "engine/Turno.h"
 #include "window/Accessibilita.h"
@@ -18,11 +20,16 @@
 #include "window/FotoFoglio.h"
 #include "window/LetturaNumero.h"
 #include "window/PulsanteImmagine.h"
+#include "window/Scala.h"
+#include "window/VistaScalabile.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <vector>
 
 namespace gridolo {
@@ -41,15 +48,18 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     tavolozza.setColor(QPalette::Window, QColor(form.sfondo));
     area->setPalette(tavolozza);
     area->setAutoFillBackground(true);
-    setCentralWidget(area);
     creaControlli(*area);
+    vista_ = new VistaScalabile(area, this);
+    setCentralWidget(vista_);
     collegaControlli();
+    connect(vista_, &VistaScalabile::scalata, this, &Form1::riponiCoperture);
 
     // A global menu bar may drop an entry that has no sub-entries: keep it in the window.
     menuBar()->setNativeMenuBar(false);
     mnusttampa = menuBar()->addAction(QString::fromUtf8(form.voceMenu));
     mnusttampa->setObjectName(QStringLiteral("mnusttampa"));
     connect(mnusttampa, &QAction::triggered, this, &Form1::mnusttampa_Click);
+    creaMenuOpzioni();
     connect(nuovo, &QAbstractButton::clicked, this, &Form1::nuovo_Click);
     connect(INVIO, &QAbstractButton::clicked, this, &Form1::INVIO_Click);
     // Enter in either answer box presses INVIO, which does nothing while it is disabled.
@@ -68,14 +78,85 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     setTabOrder(INVIO, nuovo);
     Text1->setFocus();
 
-    const QSize client = inPixel(Riquadro{0, 0, form.larghezza, form.altezza}).size();
+    const QSize client = dimensioneArea(1);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
 
     Form1_Load();
 }
 
+QWidget& Form1::area() const {
+    return vista_->area();
+}
+
+void Form1::creaMenuOpzioni() {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(voci::menuOpzioni));
+    menu->setObjectName(QStringLiteral("mnuOpzioni"));
+    const auto voce = [&](const char* testo, const char* nome, const QList<QKeySequence>& tasti) {
+        QAction* a = menu->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcuts(tasti);
+        // The window's own keys, whichever box has the focus.
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    mnuSchermoIntero = voce(voci::schermoIntero, "mnuSchermoIntero", {Qt::Key_F11});
+    mnuSchermoIntero->setCheckable(true);
+    connect(mnuSchermoIntero, &QAction::triggered, this, [this](bool pieno) {
+        setWindowState(pieno ? windowState() | Qt::WindowFullScreen
+                             : windowState() & ~Qt::WindowFullScreen);
+    });
+    // Escape comes back too, but only from full screen: elsewhere it is the boxes' key.
+    auto* esci = new QShortcut(Qt::Key_Escape, this);
+    esci->setEnabled(false);
+    connect(mnuSchermoIntero, &QAction::toggled, esci, &QShortcut::setEnabled);
+    connect(esci, &QShortcut::activated, mnuSchermoIntero, &QAction::trigger);
+
+    // The keypad's keys and the plus without Shift too, as browsers take them.
+    QAction* piu = voce(voci::ingrandisci, "mnuIngrandisci",
+                        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                         QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
+    QAction* meno = voce(voci::rimpicciolisci, "mnuRimpicciolisci",
+                         {QKeySequence::ZoomOut,
+                          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
+    QAction* normale = voce(voci::dimensioneNormale, "mnuDimensioneNormale",
+                            {QKeySequence(Qt::CTRL | Qt::Key_0),
+                             QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)});
+    connect(piu, &QAction::triggered, vista_, &VistaScalabile::ingrandisci);
+    connect(meno, &QAction::triggered, vista_, &VistaScalabile::rimpicciolisci);
+    connect(normale, &QAction::triggered, vista_, &VistaScalabile::dimensioneNormale);
+    // Filling the screen, the design fits it: the steps wait for the window.
+    for (QAction* passo : {piu, meno, normale}) {
+        connect(mnuSchermoIntero, &QAction::toggled, passo, &QAction::setDisabled);
+    }
+
+    menu->addSeparator();
+    mnuSuoni = voce(voci::suoni, "mnuSuoni", {});
+    mnuSuoni->setCheckable(true);
+    mnuSuoni->setChecked(suoni_.acceso());
+    connect(mnuSuoni, &QAction::toggled, this, [this](bool acceso) { suoni_.accendi(acceso); });
+}
+
+void Form1::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange) {
+        const bool pieno = isFullScreen();
+        mnuSchermoIntero->setChecked(pieno);
+        vista_->adattaAllaVista(pieno);
+    }
+}
+
+void Form1::riponiCoperture() {
+    if (!coperte_) {
+        return;
+    }
+    for (const Copertura& c : coperture) {
+        trovaControllo(area(), c.copertura)
+            .move(trovaControllo(area(), c.cella, cellaCoperta(c, *coperte_)).pos());
+    }
+}
+
 void Form1::collegaControlli() {
-    const QWidget& area = *centralWidget();
+    const QWidget& area = this->area();
     nuovo = &trovaControllo<PulsanteImmagine>(area, ruolo::nuovo);
     INVIO = &trovaControllo<PulsanteImmagine>(area, ruolo::invio);
     Combo1 = &trovaControllo<QComboBox>(area, ruolo::casellaSegno);
@@ -102,8 +183,8 @@ void Form1::Form1_Load() {
     Label7->setAccessibleName(nomePunteggio(QString::number(punteggio)));
     mostraSchema();
     INVIO->setEnabled(false);
-    nominaControlli(*centralWidget());
-    aggiornaNomiCelle(*centralWidget());
+    nominaControlli(area());
+    aggiornaNomiCelle(area());
 }
 
 void Form1::mostraSchema() {
@@ -111,7 +192,7 @@ void Form1::mostraSchema() {
         Label1[k]->scrivi(QString::number(numeroDellaCella(schema_, k)));
     }
     for (int j = 0; j < celleSegno; ++j) {
-        Label2[j]->scrivi(QString::fromStdString(segnoDellaCella(schema_, j)));
+        Label2[j]->scrivi(segnoMostrato(segnoDellaCella(schema_, j)));
     }
 }
 
@@ -127,19 +208,17 @@ void Form1::nuovo_Click() {
     const Nascosti nascosti = pescaNascosti(fonte_);
     numNascosto = nascosti.numNascosto;
     opNascosto = nascosti.opNascosto;
-    for (const Copertura& c : coperture) {
-        trovaControllo(*centralWidget(), c.copertura)
-            .move(trovaControllo(*centralWidget(), c.cella, cellaCoperta(c, nascosti)).pos());
-    }
+    coperte_ = nascosti;
+    riponiCoperture();
     INVIO->setEnabled(true);
-    aggiornaNomiCelle(*centralWidget());
-    annuncia(*centralWidget(), annuncioNuovoSchema());
+    aggiornaNomiCelle(area());
+    annuncia(area(), annuncioNuovoSchema());
 }
 
 void Form1::INVIO_Click() {
     const std::optional<Esito> esito =
         rispondi(leggiNumero(Text1->text(), QLocale()), Combo1->currentText().toStdString(),
-                 Label1[numNascosto]->text().toShort(), Label2[opNascosto]->text().toStdString(),
+                 Label1[numNascosto]->text().toShort(), valoreDelSegno(Label2[opNascosto]->text()),
                  punteggio, fonte_);
     if (!esito) {
         avvisa(QString::fromUtf8(parole::numeroNonValido));
@@ -157,7 +236,7 @@ void Form1::INVIO_Click() {
     Label7->scrivi(QString::number(punteggio));
     Label7->setAccessibleName(nomePunteggio(QString::number(punteggio)));
     Label7->show();
-    annuncia(*centralWidget(), annuncioEsito(Label6->text(), Label7->text()));
+    annuncia(area(), annuncioEsito(Label6->text(), Label7->text()));
 }
 
 void Form1::mnusttampa_Click() {
@@ -165,14 +244,25 @@ void Form1::mnusttampa_Click() {
     Combo1->clearEditText();
     std::vector<QWidget*> nonStampati;
     for (const char* nome : fuoriDalFoglio()) {
-        nonStampati.push_back(&trovaControllo(*centralWidget(), nome));
+        nonStampati.push_back(&trovaControllo(area(), nome));
     }
     for (QWidget* w : nonStampati) {
         w->hide();
     }
+    // The sheet has the design's true size whatever the zoom: the controls go back to it
+    // for the picture, all before the window paints again.
+    const double scala = vista_->scala();
+    if (scala != 1) {
+        disponiControlli(area(), 1);
+        riponiCoperture();
+    }
     // The picture is all the printer needs: the print server is talked to elsewhere, so
     // the window is whole again at once.
-    Foglio foglio = fotografaFoglio(*centralWidget());
+    Foglio foglio = fotografaFoglio(area());
+    if (scala != 1) {
+        disponiControlli(area(), scala);
+        riponiCoperture();
+    }
     for (QWidget* w : nonStampati) {
         w->show();
     }

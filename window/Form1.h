@@ -5,11 +5,13 @@
 
 #include "engine/Celle.h"
 #include "engine/Schema.h"
+#include "engine/Turno.h"
 #include "print/Stampante.h"
 #include "sound/Modulo1.h"
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -18,6 +20,7 @@ namespace gridolo {
 
 class Etichetta;
 class PulsanteImmagine;
+class VistaScalabile;
 
 // The game's one window: the board, the answer boxes, the score and the legend.
 class Form1 final : public QMainWindow {
@@ -26,7 +29,13 @@ public:
     // Runs the start-up, so the first board is in place before the window is shown.
     Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
+    QWidget& area() const;
+    void creaMenuOpzioni();
+    void riponiCoperture();
     void collegaControlli();
     void Form1_Load();
     void nuovo_Click();
@@ -39,10 +48,13 @@ private:
     Modulo1& suoni_;       // the three cues
     Stampante& stampante_; // the default printer, answering later through esito
 
-    Schema schema_;         // the board on view
-    Numero punteggio = 0;   // the score, held at its 16-bit ends
-    Numero numNascosto = 0; // the Label1 element under macchia
-    Numero opNascosto = 0;  // the Label2 element under stoffa
+    Schema schema_;                   // the board on view
+    Numero punteggio = 0;             // the score, held at its 16-bit ends
+    Numero numNascosto = 0;           // the Label1 element under macchia
+    Numero opNascosto = 0;            // the Label2 element under stoffa
+    std::optional<Nascosti> coperte_; // the cells under the covers; none: beside the legend
+
+    VistaScalabile* vista_ = nullptr; // holds the client area, scaled
 
     PulsanteImmagine* nuovo = nullptr;            // the wooden board: a new turn
     PulsanteImmagine* INVIO = nullptr;            // sends the answer; disabled until the first turn
@@ -56,6 +68,8 @@ private:
     std::array<Etichetta*, celleSegno> Label2{};  // sign cells: 0-2 the rows', 3-5 the columns'
     std::array<Etichetta*, celleNumero> Label1{}; // number cells, row by row
     QAction* mnusttampa = nullptr;                // "&Stampa il form": prints the worksheet
+    QAction* mnuSchermoIntero = nullptr;          // checked while the window fills the screen
+    QAction* mnuSuoni = nullptr;                  // checked while the cues play
 };
 
 } // namespace gridolo

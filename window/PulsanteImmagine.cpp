@@ -21,7 +21,14 @@ PulsanteImmagine::PulsanteImmagine(const QString& immagine, QWidget* parent)
 }
 
 QSize PulsanteImmagine::dimensioneImmagine() const {
-    return immagine_.dimensione();
+    return (QSizeF(immagine_.dimensione()) * scala_).toSize();
+}
+
+void PulsanteImmagine::impostaScala(qreal scala) {
+    if (scala != scala_) {
+        scala_ = scala;
+        update();
+    }
 }
 
 void PulsanteImmagine::paintEvent(QPaintEvent*) {

@@ -16,13 +16,16 @@ class PulsanteImmagine final : public QAbstractButton {
 public:
     PulsanteImmagine(const QString& immagine, QWidget* parent);
 
+    // The picture's size: its own, times the scale of the design.
     QSize dimensioneImmagine() const;
+    void impostaScala(qreal scala);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
     FiguraSvg immagine_;
+    qreal scala_ = 1;
 };
 
 } // namespace gridolo

@@ -107,8 +107,10 @@ def finestra_del_gioco(pyatspi):
 
 
 def area_client(finestra):
-    """The client area: the one child of the window that is not its menu bar."""
-    return next(n for n in finestra if n.getRoleName() != "menu bar")
+    """The client area: the node inside the window's scrolling view whose children begin
+    with the board's first cell."""
+    return next(n for n in discendenti(finestra)
+                if n.childCount and (n[0].name or "").startswith("Riga 1, colonna 1"))
 
 
 def premi(nodo):

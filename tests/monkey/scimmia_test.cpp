@@ -3,6 +3,7 @@
 
 
 // The real window driven by random clicks and keystrokes, checked after every action.
+#include "disegno/SegnoMostrato.h"
 #include "engine/FonteSeminata.h"
 #include "tests/window/FinestraDiProva.h"
 
@@ -46,6 +47,11 @@ int alSegno(int a, const QString& segno, int b) {
     return segno == QLatin1String("+") ? a + b : a - b;
 }
 
+// The value of the sign a cell shows, which draws its minus as U+2212.
+QString segnoDi(const QLabel& cella) {
+    return QString::fromStdString(valoreDelSegno(cella.text()));
+}
+
 // Every cell holds 1..99 or a sign, and the six equations hold as shown.
 testing::AssertionResult schemaCoerente(const std::array<QLabel*, 9>& numeri,
                                         const std::array<QLabel*, 6>& segni) {
@@ -59,16 +65,16 @@ testing::AssertionResult schemaCoerente(const std::array<QLabel*, 9>& numeri,
         n[k] = numeri[k]->text().toInt();
     }
     for (int j = 0; j < 6; ++j) {
-        if (segni[j]->text() != QLatin1String("+") && segni[j]->text() != QLatin1String("-")) {
+        if (segni[j]->text() != QLatin1String("+") && segni[j]->text() != QChar(menoMostrato)) {
             return testing::AssertionFailure()
                    << "Label2_" << j << " shows \"" << segni[j]->text().toStdString() << '"';
         }
     }
     for (int i = 0; i < 3; ++i) {
-        if (alSegno(n[3 * i], segni[i]->text(), n[3 * i + 1]) != n[3 * i + 2]) {
+        if (alSegno(n[3 * i], segnoDi(*segni[i]), n[3 * i + 1]) != n[3 * i + 2]) {
             return testing::AssertionFailure() << "row " << i + 1 << " does not add up";
         }
-        if (alSegno(n[i], segni[3 + i]->text(), n[3 + i]) != n[6 + i]) {
+        if (alSegno(n[i], segnoDi(*segni[3 + i]), n[3 + i]) != n[6 + i]) {
             return testing::AssertionFailure() << "column " << i + 1 << " does not add up";
         }
     }
@@ -174,7 +180,7 @@ protected:
         if (numero.size() != 1 || segno.size() != 1) {
             return std::nullopt;
         }
-        return std::pair{numeri_[numero.front()]->text().toInt(), segni_[segno.front()]->text()};
+        return std::pair{numeri_[numero.front()]->text().toInt(), segnoDi(*segni_[segno.front()])};
     }
 
     int punteggio() const { return punteggio_->text().toInt(); }

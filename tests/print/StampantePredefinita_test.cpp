@@ -65,7 +65,8 @@ class PaginaStampata : public SuCodaDiProva, public ::testing::WithParamInterfac
 TEST_P(PaginaStampata, AllaMisuraVeraOStrettaNellAreaStampabileInAltoAlCentro) {
     const QSize dimensioni = GetParam().dimensioni;
 
-    const test::Risposta risposta = attendiEsito(stampante, [&] { stampante.stampa(bandiera(dimensioni)); });
+    const test::Risposta risposta =
+        attendiEsito(stampante, [&] { stampante.stampa(bandiera(dimensioni)); });
     ASSERT_TRUE(risposta.arrivata);
     ASSERT_EQ(risposta.errore, std::nullopt);
     const QImage pagina = pagine->prossima(puntiPerPollice);
@@ -126,8 +127,9 @@ protected:
 };
 
 TEST_P(CodaGuasta, LoDiceInveceDiStampare) {
-    const std::optional<QString> errore =
-        attendiEsito(stampante, [&] { stampante.stampa(bandiera({300, 200})); }).errore;
+    const std::optional<QString> errore = attendiEsito(stampante, [&] {
+                                              stampante.stampa(bandiera({300, 200}));
+                                          }).errore;
     ASSERT_TRUE(errore.has_value());
     EXPECT_TRUE(errore->contains(QString::fromUtf8(GetParam().messaggio))) << errore->toStdString();
     EXPECT_TRUE(errore->contains(QPrinterInfo::defaultPrinterName())) << errore->toStdString();
@@ -185,8 +187,9 @@ TEST_F(SuCodaDiProva, DueLavoriInFilaEsconoEntrambiUnaVoltaSola) {
 TEST(SenzaServerDiStampa, DiceCheNonCeStampante) {
     const test::SenzaServerDiStampa senzaServer;
     StampantePredefinita stampante;
-    const std::optional<QString> errore =
-        attendiEsito(stampante, [&] { stampante.stampa(bandiera({300, 200})); }).errore;
+    const std::optional<QString> errore = attendiEsito(stampante, [&] {
+                                              stampante.stampa(bandiera({300, 200}));
+                                          }).errore;
 
     ASSERT_TRUE(errore.has_value());
     EXPECT_TRUE(errore->contains(QStringLiteral("stampante predefinita"))) << errore->toStdString();

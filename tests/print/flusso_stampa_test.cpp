@@ -71,7 +71,7 @@ protected:
         if (GetParam().dopoUnTurno) {
             controllo<QAbstractButton>("nuovo")->click();
         }
-        area = form->centralWidget();
+        area = areaClient();
         prima = vistaDi(*area);
     }
     void stampa() { form->findChild<QAction*>("mnusttampa")->trigger(); }
@@ -107,16 +107,16 @@ protected:
 TEST_F(SenzaStampante, AvvisoEFinestraRimessaAPosto) {
     fonte = std::make_unique<FonteScriptata>(Copione().schema(tuttePiu).estrazioni());
     form = std::make_unique<Form1>(*fonte, suoni, vera);
-    const std::vector<Vista> prima = vistaDi(*form->centralWidget());
+    const std::vector<Vista> prima = vistaDi(*areaClient());
 
     LettoreAvviso avviso;
     form->findChild<QAction*>("mnusttampa")->trigger();
-    EXPECT_EQ(vistaDi(*form->centralWidget()), conComboVuota(prima)) << "whole before the answer";
+    EXPECT_EQ(vistaDi(*areaClient()), conComboVuota(prima)) << "whole before the answer";
 
     ASSERT_TRUE(avviso.attendi(20000));
     EXPECT_EQ(avviso.titolo, "Gridolo");
     EXPECT_TRUE(avviso.testo.contains("stampante predefinita")) << avviso.testo.toStdString();
-    EXPECT_EQ(vistaDi(*form->centralWidget()), conComboVuota(prima));
+    EXPECT_EQ(vistaDi(*areaClient()), conComboVuota(prima));
 }
 
 } // namespace

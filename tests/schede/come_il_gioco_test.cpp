@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The booklet's board against the window's, for the same draws.
+#include "disegno/SegnoMostrato.h"
 #include "schede/Libretto.h"
 #include "schede/ScritturaPdf.h"
 #include "tests/schede/ProgrammaSchede.h"
@@ -59,7 +60,9 @@ TEST_P(ComeIlGioco, IlPrimoSchemaEQuelloCheUnTurnoMostra) {
     for (int j = 0; j < 6; ++j) {
         const QLabel* cella = controllo<QLabel>(QStringLiteral("Label2_%1").arg(j));
         const bool coperta = cella->pos() == stoffa->pos();
-        EXPECT_EQ(letto->segni[j], coperta ? std::nullopt : std::optional(cella->text()))
+        EXPECT_EQ(letto->segni[j],
+                  coperta ? std::nullopt
+                          : std::optional(QString::fromStdString(valoreDelSegno(cella->text()))))
             << "sign cell " << j;
     }
 }

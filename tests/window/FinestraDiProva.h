@@ -7,6 +7,7 @@
 #include "sound/Modulo1.h"
 #include "sound/Riproduttore.h"
 #include "tests/support/FonteScriptata.h"
+#include "window/AreaAccessibile.h"
 #include "window/Form1.h"
 #include "window/FotoFoglio.h"
 
@@ -163,6 +164,9 @@ protected:
         fonte = std::make_unique<FonteScriptata>(copione.estrazioni());
         form = std::make_unique<Form1>(*fonte, suoni, stampante);
     }
+
+    // The client area, which holds every control of the design.
+    QWidget* areaClient() const { return controllo(nomeAreaClient()); }
 
     template <typename T = QWidget> T* controllo(const QString& nome) const {
         auto* c = form->findChild<T*>(nome);

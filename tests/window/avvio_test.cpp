@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-
 // What building and showing the window loads, in a process of its own.
 #include "tests/window/FinestraDiProva.h"
 #include "window/StileFinestra.h"

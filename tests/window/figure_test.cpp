@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-
 // The window's pictures as drawn on screen, its icon, and the style's stand-in picture.
 #include "window/FiguraSvg.h"
 #include "window/StileFinestra.h"

@@ -3,10 +3,10 @@
 
 // The picture that printing takes of the window: its region, size and sharpness, and that
 // it is one and the same whatever the window's state and the screen's pixel ratio.
+#include "disegno/TabellaControlli.h"
 #include "tests/window/FinestraDiProva.h"
 #include "window/FotoFoglio.h"
 #include "window/Immagine.h"
-#include "disegno/TabellaControlli.h"
 
 #include <QAction>
 #include <QLineEdit>

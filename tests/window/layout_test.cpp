@@ -169,7 +169,7 @@ TEST_P(Layout, ControlHasItsPlaceTextFontColoursAtStartUp) {
     const Atteso& a = GetParam();
     const QWidget* w = controllo(QString::fromLatin1(a.nome));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), form->centralWidget());
+    EXPECT_EQ(w->parentWidget(), areaClient());
 
     if (a.posto.isEmpty()) {
         EXPECT_EQ(w->pos(), a.posto.topLeft());
@@ -211,7 +211,7 @@ TEST_F(Finestra, EarlierControlsOfTheTablePaintOverLaterOnes) {
         dallAlto.push_back(QString::fromLatin1(a.nome));
     }
     QStringList dalBasso; // children are kept in paint order, bottom first
-    for (const QObject* figlio : form->centralWidget()->children()) {
+    for (const QObject* figlio : areaClient()->children()) {
         dalBasso.push_back(figlio->objectName());
     }
     for (std::size_t i = 1; i < dallAlto.size(); ++i) {
@@ -221,15 +221,15 @@ TEST_F(Finestra, EarlierControlsOfTheTablePaintOverLaterOnes) {
     EXPECT_EQ(dalBasso.size(), static_cast<qsizetype>(dallAlto.size()));
 }
 
-TEST_F(Finestra, HasCaptionIconWhiteClientAreaAndOneMenuEntryThatFiresAtOnce) {
+TEST_F(Finestra, HasCaptionIconWhiteClientAreaAndFirstAPrintEntryThatFiresAtOnce) {
     EXPECT_EQ(form->windowTitle(), "Gridolo facile");
     EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull());
-    const QWidget* area = form->centralWidget();
+    const QWidget* area = areaClient();
     EXPECT_TRUE(area->autoFillBackground());
     EXPECT_EQ(area->palette().color(area->backgroundRole()), QColor(0xFFFFFF));
 
     const QList<QAction*> voci = form->menuBar()->actions();
-    ASSERT_EQ(voci.size(), 1);
+    ASSERT_FALSE(voci.empty());
     EXPECT_EQ(voci[0]->objectName(), "mnusttampa");
     EXPECT_EQ(voci[0]->text(), "&Stampa il form");
     EXPECT_EQ(voci[0]->menu(), nullptr);
@@ -241,7 +241,7 @@ TEST_F(Finestra, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
     for (const QSize dimensione : {QSize(300, 200), QSize(790, 790)}) {
         form->resize(dimensione);
         EXPECT_EQ(controllo("nuovo")->geometry(), prima);
-        EXPECT_EQ(form->centralWidget()->geometry().topLeft(),
+        EXPECT_EQ(areaClient()->mapTo(form.get(), QPoint(0, 0)),
                   QPoint(0, form->menuBar()->height()));
     }
 }

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QSize area = form.centralWidget()->size();
-    std::printf("%.4f %.4f %d %d\n", foglio.pollici.width(), foglio.pollici.height(),
-                area.width(), area.height());
+    std::printf("%.4f %.4f %d %d\n", foglio.pollici.width(), foglio.pollici.height(), area.width(),
+                area.height());
     return 0;
 }

@@ -45,7 +45,7 @@ TEST_F(Stampa, PrintsTheClientAreaWithoutButtonsScoreAndLegendThenShowsThemAgain
     apri(Copione().schema(tuttePiu));
     // Laid out as on screen, so the sheet taken without showing the window has its size.
     form->layout()->activate();
-    QWidget& area = *form->centralWidget();
+    QWidget& area = *areaClient();
     LettoreAvviso avviso;
 
     stampa();

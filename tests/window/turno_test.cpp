@@ -17,7 +17,8 @@ using test::PrintTo; // so the rows below find it
 
 const QStringList numeriTuttePiu{"5", "3", "8", "4", "7", "11", "9", "10", "19"};
 const QStringList numeriConMeno{"6", "5", "1", "1", "4", "5", "5", "1", "6"};
-const QStringList segniConMeno{"-", "+", "+", "-", "-", "+"};
+// The cells show the minus as U+2212, as wide as the plus.
+const QStringList segniConMeno{"\u2212", "+", "+", "\u2212", "\u2212", "+"};
 
 const std::filesystem::path legno = cartellaGioco / "files/sounds/legno.wav";
 std::filesystem::path bene(int v) {
@@ -141,7 +142,7 @@ TEST_P(Copertura, EachCoverLiesOverItsCellAtTheCellsTopLeft) {
     apri(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(k, j));
     pulsante("nuovo")->click();
 
-    const QObjectList pittura = form->centralWidget()->children();
+    const QObjectList pittura = areaClient()->children();
     for (auto [copertura, cella] :
          {std::pair{"macchia", numeroCella(k)}, std::pair{"stoffa", operatoreCella(j)}}) {
         const QWidget* sopra = controllo(copertura);
