@@ -14,5 +14,8 @@ inline constexpr const char* titoloAvvisi = "Gridolo";
 inline constexpr const char* nuovoSchema = "Nuovo schema";
 inline constexpr const char* punteggio = "Punteggio";
 inline constexpr const char* nascosto = "nascosto"; // said in place of a covered value
+// What the game is, told where it is listed (a search engine shows it under the page's title).
+inline constexpr const char* descrizione =
+    "Trova il numero e il segno nascosti in uno schema di somme e sottrazioni";
 
 } // namespace gridolo::parole

@@ -8,6 +8,7 @@
 #include "disegno/ControlliSchema.h"
 #include "disegno/NomiAccessibili.h"
 #include "disegno/OrdineLettura.h"
+#include "disegno/Parole.h"
 #include "disegno/TabellaControlli.h"
 #include "web/pianta/Comuni.h"
 #include "web/pianta/PiantaSchede.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cstdio>
 #include <ranges>
@@ -28,6 +30,13 @@ QString px(double twips) {
 
 QString nomeFile(const char* risorsa) {
     return QFileInfo(QString::fromLatin1(risorsa)).fileName();
+}
+
+// A picture's own size, given to its element so that the browser keeps its room before
+// the picture arrives.
+QString misure(const char* risorsa) {
+    const QSize lato = QSvgRenderer(QString::fromLatin1(risorsa)).defaultSize();
+    return QStringLiteral(" width=\"%1\" height=\"%2\"").arg(lato.width()).arg(lato.height());
 }
 
 bool cella(const Controllo& c) {
@@ -81,8 +90,8 @@ QString elemento(const Controllo& c) {
     case Tipo::pulsanteImmagine:
         return QStringLiteral(
                    "<button type=\"button\" id=\"%1\" class=\"pulsante\" aria-label=\"%2\">"
-                   "<img src=\"%3\" alt=\"\"></button>")
-            .arg(id, nome, nomeFile(c.immagine));
+                   "<img src=\"%3\"%4 alt=\"\"></button>")
+            .arg(id, nome, nomeFile(c.immagine), misure(c.immagine));
     case Tipo::tendina: {
         // An editable box with a list of its own under an arrow, as an accessible combobox:
         // a datalist shows no list control in every browser. The arrow and the list are
@@ -326,6 +335,7 @@ int main(int argc, char** argv) {
            QStringLiteral("</u>") + html(voce.mid(tasto + 2));
     pagina.replace(segnaposto, controlliHtml());
     pagina.replace(QStringLiteral("@TITOLO@"), html(QString::fromUtf8(form.titolo)));
+    pagina.replace(QStringLiteral("@DESCRIZIONE@"), html(QString::fromUtf8(parole::descrizione)));
     pagina.replace(QStringLiteral("@VOCE_MENU@"), voce);
     // What the page announces, the window's own words with places for the page to fill.
     pagina.replace(QStringLiteral("@ANNUNCIO_NUOVO@"), html(annuncioNuovoSchema()));
