@@ -40,7 +40,7 @@ costruisci() {
       mv build/default/*.deb ../deb/
     fi
     if [[ " $PARTI " == *" pagina "* ]]; then
-      GRIDOLO_PIANTA=$PWD/build/default/bin/gridolo_pianta passo scripts/web.sh --build ../pagina
+      passo scripts/web.sh --build ../pagina
     fi'
 }
 

@@ -14,8 +14,10 @@
 # its files' dates are SOURCE_DATE_EPOCH (by default the last commit's), so the same
 # sources give the same bytes. All files but index.html, schede.html, sw.js and the
 # manifest lie in v/VERSION/, VERSION being the digest of the page's content.
-# GRIDOLO_PIANTA names an already built gridolo_pianta (the tests pass the one of their
-# build); otherwise it is built in build/default.
+# The page is the build's target gridolo_pagina (gridolo_pagina_prova with --prova), built
+# in build/default; web/pagina/CMakeLists.txt says what it holds. GRIDOLO_PAGINA names a
+# page folder already built (the tests pass the one of their build), which is then only
+# copied.
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 uscita="$radice/build/web"
@@ -54,11 +56,6 @@ nostra || { echo "$uscita holds files that no build of the page wrote: nothing w
                  "Give --build a new or empty folder, or one it wrote before." >&2; exit 1; }
 # A missing server is told before the long build.
 [[ $server == python ]] || scripts/servi-pagina.sh "$server"
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null ||
-  dpkg-parsechangelog -l packaging/changelog.in -S Timestamp)}
-scripts/install-deps.sh build web
-# Debian's emscripten runs its optimizer with the acorn module from Debian's node modules.
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 # Quiet unless it fails.
 quieto() {
@@ -66,80 +63,19 @@ quieto() {
   uscita=$("$@" 2>&1) || { printf '%s\n' "$uscita" >&2; return 1; }
 }
 
-pianta=${GRIDOLO_PIANTA:-}
-if [[ -z "$pianta" ]]; then
-  quieto cmake --preset default
-  quieto cmake --build --preset default --target gridolo_pianta --parallel 4
-  pianta="$radice/build/default/bin/gridolo_pianta"
-fi
-
-motore="$radice/build/wasm"
-[[ $prova == ON ]] && motore="$radice/build/wasm-prova"
-motore=${GRIDOLO_WASM_BUILD:-$motore}
-quieto emcmake cmake -S web/motore -B "$motore" -DCMAKE_BUILD_TYPE=MinSizeRel -DGRIDOLO_PROVA="$prova"
-quieto cmake --build "$motore" --parallel 4
-
-# Put together apart, so a failed build leaves the old folder as it was.
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
-pagina="$lavoro/pagina"
-mkdir -p "$pagina/suoni"
-cp web/pagina/{gridolo.css,gridolo.js,suoni.js,tendina.js,avvio.js} "$motore"/motore.{js,wasm} "$pagina/"
-[[ $prova == ON ]] && cp web/pagina/prova.js "$pagina/"
-cp web/pagina/{schede.css,schede.js} "$motore"/libretto.{js,wasm} "$pagina/"
-cp assets/{nuovo,invio,macchia,stoffa,icona}.svg "$pagina/"
-for lato in 192 512; do
-  rsvg-convert -w "$lato" -h "$lato" assets/icona.svg -o "$pagina/icona-$lato.png"
-done
-# The cues as MP3, which every browser decodes, at a seventeenth of the WAV files' weight;
-# the desktop keeps the WAV files. They hold next to nothing above 8 kHz, so 16 kHz
-# sampling loses nothing heard.
-codifica() {
-  mkdir -p "$(dirname "$2")"
-  quieto lame --quiet --noreplaygain -V 7 --resample 16 "$1" "$2"
-}
-for wav in files/sounds/legno.wav files/sounds/{bene,male}/*.wav; do
-  relativo=${wav#files/sounds/}
-  codifica "$wav" "$pagina/suoni/${relativo%.wav}.mp3"
-done
-codifica sound/risorse/avviso.wav "$pagina/suoni/avviso.mp3"
-"$pianta" web/pagina/index.html "$pagina"
-if [[ $prova == ON ]]; then
-  sed -i 's|src="avvio.js"|src="prova.js"|' "$pagina/index.html"
-fi
-
-# The version is the digest of every file. All but the entry documents then move into a
-# folder named after it, so a release never reuses a file's address for other bytes and
-# servers may let browsers keep them for good; the entry documents, asked again at each
-# visit, are rewritten to point there.
-elenco=$(cd "$pagina" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-versione=$(cd "$pagina" && sha256sum $elenco | sha256sum | cut -c1-16)
-statici="v/$versione"
-ingressi=" index.html schede.html manifest.webmanifest "
-# The service worker keeps every file for offline play, in a cache named after the version.
-file="'./'"
-rimandi=()
-for f in $elenco; do
-  if [[ $ingressi == *" $f "* ]]; then
-    file+=", '$f'"
-    continue
+pagina=${GRIDOLO_PAGINA:-}
+if [[ -z "$pagina" ]]; then
+  scripts/install-deps.sh build web
+  bersaglio=gridolo_pagina
+  pagina="$radice/build/default/pagina-web"
+  if [[ $prova == ON ]]; then
+    bersaglio=gridolo_pagina_prova
+    pagina+=-prova
   fi
-  mkdir -p "$pagina/$statici/$(dirname "$f")"
-  mv "$pagina/$f" "$pagina/$statici/$f"
-  file+=", '$statici/$f'"
-  rimandi+=(-e "s|\"${f//./\\.}\"|\"$statici/$f\"|g")
-done
-find "$pagina" -mindepth 1 -type d -empty -delete
-(cd "$pagina" && sed -i "${rimandi[@]}" $ingressi)
-sed -e "s|@VERSIONE@|$versione|" -e "s|@FILE@|$file|" web/pagina/sw.js > "$pagina/sw.js"
-
-scripts/regole-server.sh "$pagina"
-echo "Written by Gridolo's scripts/web.sh: the next build replaces this whole folder." \
-  > "$pagina/$timbro"
-
-# The same bytes, dates and modes whatever the umask and the clock of the build.
-chmod -R u=rwX,go=rX "$pagina"
-find "$pagina" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+  quieto cmake --preset default
+  quieto cmake --build --preset default --target "$bersaglio" --parallel 4
+fi
+versione=$(basename "$(find "$pagina/v" -mindepth 1 -maxdepth 1 -type d)")
 
 nostra || { echo "$uscita changed during the build: nothing was written" >&2; exit 1; }
 if [[ -d "$uscita" ]]; then
@@ -153,7 +89,6 @@ echo "Gridolo web page in $uscita (version $versione)"
 
 if [[ $servi -eq 1 ]]; then
   echo "Serving Gridolo at http://127.0.0.1:$porta/ through $server (Ctrl+C stops)"
-  rm -rf "$lavoro"
   [[ $server != python ]] || exec python3 -m http.server "$porta" --bind 127.0.0.1 --directory "$uscita"
   exec scripts/servi-pagina.sh "$server" "$porta" "$uscita"
 fi

@@ -4,7 +4,7 @@
 # scripts/web.sh --build writes only where it may: a folder that holds anything but an
 # earlier build is refused and left exactly as it was; an earlier build is replaced whole,
 # with nothing of it left behind; the result reads the same whatever the umask.
-# usage: cartella_test.sh WEB_SH (with GRIDOLO_PIANTA and GRIDOLO_WASM_BUILD set)
+# usage: cartella_test.sh WEB_SH (with GRIDOLO_PAGINA set)
 set -euo pipefail
 web=$1
 lavoro=$(mktemp -d)
