@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Firefox ESR for the web page's tests, driven by puppeteer-core over WebDriver BiDi in a
 Node process of its own (strumenti/ponte_firefox.mjs), behind the part of Selenium's
-WebDriver interface that the tests use: the same test code drives every engine."""
+WebDriver interface that the tests use: the same test code drives every engine.
+
+Why it exists: Debian packages no geckodriver, the driver Selenium needs for Firefox, and
+nothing is downloaded at test time; puppeteer-core, pinned in strumenti/'s lock file,
+speaks Firefox's own WebDriver BiDi instead, and only from Node."""
 
 import base64
 import json

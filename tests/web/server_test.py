@@ -118,12 +118,14 @@ def versione(driver):
 
 
 class ServerVeri(unittest.TestCase):
+    # The school's own nginx and Apache with the shipped site files, and Apache as a shared
+    # host that reads only the page folder's .htaccess.
+    SERVER = ("nginx", "apache", "apache-condiviso")
+
     @classmethod
     def setUpClass(cls):
         cls.server = {}
-        # The school's own nginx and Apache with the shipped site files, and Apache as a
-        # shared host that reads only the page folder's .htaccess.
-        for nome in ("nginx", "apache", "apache-condiviso"):
+        for nome in cls.SERVER:
             cls.server[nome] = Servito(nome)
             cls.addClassCleanup(cls.server[nome].ferma)
         cls.driver = chromium()
@@ -215,10 +217,12 @@ class ServerVeri(unittest.TestCase):
                 self.assertEqual([v for v in registro if "rror" in v or "Refused" in v], [])
                 self.assertNotEqual(incornicia(server.indirizzo), server.indirizzo)
 
-    def test_zz_una_nuova_versione_arriva_ricaricando_e_gioca_fuori_linea(self):
-        # Last: it stops the servers.
-        for nome, server in self.server.items():
+    def test_una_nuova_versione_arriva_ricaricando_e_gioca_fuori_linea(self):
+        # Servers and page copies of its own, since it changes the page and stops them.
+        for nome in self.SERVER:
             with self.subTest(server=nome):
+                server = Servito(nome)
+                self.addCleanup(server.ferma)
                 driver = chromium()
                 self.addCleanup(driver.quit)
                 apri(driver, server.indirizzo)

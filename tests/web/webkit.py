@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """WebKitGTK for the web page's tests: WebKitWebDriver and Selenium's WebKitGTK driver,
 with navigatore_webkit.py as the browser on the test X server, whose console file and
-PDF of the page's print() stand in for the log and the print command the driver lacks."""
+PDF of the page's print() stand in for the log and the print command the driver lacks.
+
+Why it exists: WebKit, the engine of Safari on a school's tablets, runs on Debian only as
+WebKitGTK; Debian's WebKitWebDriver drives it, but reads no console, prints nothing and
+needs a browser program to start, which this layer gives it."""
 
 import base64
 import json

@@ -3,6 +3,9 @@
 // Firefox for the web page's Python tests: puppeteer-core drives it over WebDriver BiDi,
 // and this process takes one JSON request a line on stdin and answers each with one JSON
 // line on stdout: {"id", "ok"} or {"id", "errore"}. The first request must be "avvia".
+// Why it exists: Debian packages no geckodriver for Selenium to drive Firefox with, and
+// puppeteer-core, the pinned client that speaks Firefox's WebDriver BiDi, runs only in
+// Node; this bridge lets the Python tests (firefox.py) use it.
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
