@@ -7,8 +7,8 @@
 # The version is the digest of every file. All but the entry documents then move into a
 # folder named after it, v/VERSION/, so a release never reuses a file's address for other
 # bytes and servers may let browsers keep them for good; the entry documents, asked again
-# at each visit, are rewritten to point there. The files' dates are SOURCE_DATE_EPOCH (by
-# default the last commit's), so the same sources give the same bytes.
+# at each visit, are rewritten to point there. The files' dates are SOURCE_DATE_EPOCH, the
+# build's date of its sources, so the same sources give the same bytes.
 # usage: scripts/versiona-pagina.sh LIST SERVICE_WORKER FOLDER
 set -euo pipefail
 [[ $# -eq 3 ]] || { echo "usage: $0 LIST SERVICE_WORKER FOLDER" >&2; exit 2; }
@@ -16,8 +16,7 @@ elenco_file=$1
 modello_sw=$2
 uscita=$3
 radice=$(cd "$(dirname "$0")/.." && pwd)
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$radice" log -1 --format=%ct 2>/dev/null ||
-  dpkg-parsechangelog -l "$radice/packaging/changelog.in" -S Timestamp)}
+: "${SOURCE_DATE_EPOCH:?the build names the date in SOURCE_DATE_EPOCH}"
 
 # Put together beside the folder, so a failed run leaves the old one as it was.
 mkdir -p "$(dirname "$uscita")"
