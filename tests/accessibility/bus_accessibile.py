@@ -28,14 +28,15 @@ def sbaglio(testo):
 
 
 def aspetta(secondi, condizione):
-    """Polls `condizione` until it holds, delivering the bus's events meanwhile."""
+    """Polls `condizione` until it holds, delivering the bus's events meanwhile; for at most
+    `secondi`, or with None for as long as the test's own time limit lets it."""
     contesto = GLib.MainContext.default()
-    fine = time.monotonic() + secondi
+    fine = None if secondi is None else time.monotonic() + secondi
     while True:
         while contesto.iteration(False):
             pass
         risultato = condizione()
-        if risultato or time.monotonic() > fine:
+        if risultato or (fine is not None and time.monotonic() > fine):
             return risultato
         time.sleep(0.05)
 
@@ -78,10 +79,13 @@ class Sessione:
         """Starts the game and returns its accessible window."""
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **ambiente)
         env.pop("QT_QPA_PLATFORM", None)
-        self.avvia([programma], env=env)
-        finestra = aspetta(30, lambda: finestra_del_gioco(pyatspi))
+        gioco = self.avvia([programma], env=env)
+        # However late a busy machine shows it: the window, or the game's end.
+        aspetta(None, lambda: finestra_del_gioco(pyatspi) or gioco.poll() is not None)
+        finestra = finestra_del_gioco(pyatspi)
         if finestra is None:
-            raise RuntimeError("no accessible window 'Gridolo facile' appeared")
+            raise RuntimeError(f"the game ended ({gioco.returncode}) with no accessible window "
+                               "'Gridolo facile'")
         return finestra
 
     def __enter__(self):

@@ -29,12 +29,13 @@ class Orca:
         self._detti = []
         padrone, self._servo = os.openpty()
         tty.setraw(self._servo)
-        sessione.avvia([AVVIA_ORCA, "-u", os.path.join(cartella, "preferenze"),
-                        f"--debug-file={os.ttyname(self._servo)}"],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ambiente)
+        orca = sessione.avvia([AVVIA_ORCA, "-u", os.path.join(cartella, "preferenze"),
+                               f"--debug-file={os.ttyname(self._servo)}"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ambiente)
         threading.Thread(target=self._leggi, args=(padrone,), daemon=True).start()
-        if not aspetta(30, lambda: self.detti()):
-            raise RuntimeError("Orca said nothing as it started")
+        # A busy machine starts Orca late: its first words, or its end, whenever they come.
+        if not aspetta(None, lambda: self.detti() or orca.poll() is not None):
+            raise RuntimeError(f"Orca ended ({orca.returncode}) before it said anything")
 
     def _leggi(self, padrone):
         resto = b""
