@@ -38,9 +38,8 @@ LIVELLI = {"error": "SEVERE", "assert": "SEVERE", "warn": "WARNING", "warning": 
 
 def preferenze(profilo):
     """The page's print() to a PDF file in the profile, without the dialog that would hold
-    the page."""
+    the page. Sound keeps Firefox's own autoplay rule, as a child's browser has it."""
     return {
-        "media.autoplay.default": 0,
         "print.always_print_silent": True,
         "print.show_print_progress": False,
         "print_printer": "Mozilla Save to PDF",
