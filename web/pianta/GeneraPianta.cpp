@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes what the web page takes from the window's control table: the controls' elements
-// into the page's template, their places, sizes, colours and fonts as a style sheet, and
-// the web app manifest; and the booklet's page from the template schede.html beside
-// TEMPLATE. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
+// Writes what the game's web page takes from the window's control table: the controls'
+// elements into the page's template, their places, sizes, colours and fonts as a style
+// sheet, and the web app manifest. Usage: gridolo_pianta TEMPLATE OUTPUT_DIR
 #include "disegno/ControlliSchema.h"
 #include "disegno/NomiAccessibili.h"
 #include "disegno/OrdineLettura.h"
 #include "disegno/Parole.h"
 #include "disegno/TabellaControlli.h"
 #include "web/pianta/Comuni.h"
-#include "web/pianta/PiantaSchede.h"
+#include "web/pianta/Modello.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,6 +304,33 @@ QString manifesto() {
         .arg(QString::fromUtf8(form.titolo), colore(form.sfondo));
 }
 
+// The menu's entry with its access key underlined.
+QString voceMenu() {
+    QString voce = QString::fromUtf8(descrizioneForm1().voceMenu);
+    const auto tasto = voce.indexOf(u'&');
+    return html(voce.left(tasto)) + QStringLiteral("<u>") + html(voce.mid(tasto + 1, 1)) +
+           QStringLiteral("</u>") + html(voce.mid(tasto + 2));
+}
+
+Segnaposti segnaposti() {
+    QStringList fuori;
+    for (const char* nome : fuoriDalFoglio()) {
+        fuori << QString::fromLatin1(nome);
+    }
+    return {
+        // Alone on its line in the template, whose line end closes the last control's.
+        {QStringLiteral("CONTROLLI"), controlliHtml().chopped(1)},
+        {QStringLiteral("TITOLO"), html(QString::fromUtf8(descrizioneForm1().titolo))},
+        {QStringLiteral("DESCRIZIONE"), html(QString::fromUtf8(parole::descrizione))},
+        {QStringLiteral("VOCE_MENU"), voceMenu()},
+        // What the page announces, the window's own words with places for the page to fill.
+        {QStringLiteral("ANNUNCIO_NUOVO"), html(annuncioNuovoSchema())},
+        {QStringLiteral("ANNUNCIO_ESITO"),
+         html(annuncioEsito(QStringLiteral("{esito}"), QStringLiteral("{punteggio}")))},
+        {QStringLiteral("FUORI_DAL_FOGLIO"), fuori.join(u' ')},
+    };
+}
+
 } // namespace
 } // namespace gridolo
 
@@ -314,43 +340,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    const QString percorso = QString::fromLocal8Bit(argv[1]);
-    auto letta = leggi(percorso);
-    const QString schede = QFileInfo(percorso).dir().filePath(QStringLiteral("schede.html"));
-    const auto modelloSchede = leggi(schede);
-    if (!letta || !modelloSchede) {
-        std::fprintf(stderr, "%s: cannot read %s or %s\n", argv[0], argv[1], qPrintable(schede));
+    const auto modello = leggi(QString::fromLocal8Bit(argv[1]));
+    if (!modello) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
         return 1;
     }
-    QString& pagina = *letta;
-    const QString segnaposto = QStringLiteral("      <!-- controlli -->\n");
-    if (!pagina.contains(segnaposto)) {
-        std::fprintf(stderr, "%s: %s has no controls placeholder\n", argv[0], argv[1]);
+    QString errore;
+    const auto pagina = riempi(*modello, segnaposti(), errore);
+    if (!pagina) {
+        std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1], qPrintable(errore));
         return 1;
     }
-    const DescrizioneForm& form = descrizioneForm1();
-    QString voce = QString::fromUtf8(form.voceMenu);
-    const auto tasto = voce.indexOf(u'&');
-    voce = html(voce.left(tasto)) + QStringLiteral("<u>") + html(voce.mid(tasto + 1, 1)) +
-           QStringLiteral("</u>") + html(voce.mid(tasto + 2));
-    pagina.replace(segnaposto, controlliHtml());
-    pagina.replace(QStringLiteral("@TITOLO@"), html(QString::fromUtf8(form.titolo)));
-    pagina.replace(QStringLiteral("@DESCRIZIONE@"), html(QString::fromUtf8(parole::descrizione)));
-    pagina.replace(QStringLiteral("@VOCE_MENU@"), voce);
-    // What the page announces, the window's own words with places for the page to fill.
-    pagina.replace(QStringLiteral("@ANNUNCIO_NUOVO@"), html(annuncioNuovoSchema()));
-    pagina.replace(QStringLiteral("@ANNUNCIO_ESITO@"),
-                   html(annuncioEsito(QStringLiteral("{esito}"), QStringLiteral("{punteggio}"))));
-    QStringList fuori;
-    for (const char* nome : fuoriDalFoglio()) {
-        fuori << QString::fromLatin1(nome);
-    }
-    pagina.replace(QStringLiteral("@FUORI_DAL_FOGLIO@"), fuori.join(u' '));
     const QDir uscita(QString::fromLocal8Bit(argv[2]));
-    if (!salva(uscita.filePath(QStringLiteral("index.html")), pagina) ||
+    if (!salva(uscita.filePath(QStringLiteral("index.html")), *pagina) ||
         !salva(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
-        !salva(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto()) ||
-        !scriviPiantaSchede(*modelloSchede, pagina, uscita)) {
+        !salva(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto())) {
         std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
         return 1;
     }

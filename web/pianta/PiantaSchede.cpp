@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "web/pianta/PiantaSchede.h"
-
+// Writes the booklet's web page: schede.html from its template, with the booklet's words,
+// limits and papers and the board's elements filled in, and scheda.css, the board drawn
+// from the control table and the page's measures and type as the PDF of gridolo-schede has
+// them. Its security policy is the game's page's, read from that page's template.
+// Usage: gridolo_pianta_schede TEMPLATE GAME_TEMPLATE OUTPUT_DIR
 #include "disegno/ControlliSchema.h"
 #include "disegno/Coperture.h"
 #include "disegno/OrdineLettura.h"
@@ -11,9 +14,12 @@
 #include "foglio/FoglioLibretto.h"
 #include "foglio/RegoleOpzioni.h"
 #include "web/pianta/Comuni.h"
+#include "web/pianta/Modello.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdio>
 #include <ranges>
 
 namespace gridolo {
@@ -204,38 +210,69 @@ QString opzioniCarta() {
     return h;
 }
 
-QString pagina(QString modello) {
+Segnaposti segnaposti(const QString& politica) {
     const auto parole = [](const char* testo) { return html(QString::fromUtf8(testo)); };
-    modello.replace(QStringLiteral("@SCHEDE_AL_PIU@"), QString::number(schedeAlPiu));
-    modello.replace(QStringLiteral("@SCHEDE_A_PAGINA@"), QString::number(schedeAPagina));
-    modello.replace(QStringLiteral("@COLONNE@"), QString::number(colonneSoluzioni));
-    modello.replace(QStringLiteral("@CARTE@"), opzioniCarta());
-    modello.replace(QStringLiteral("@SCHEDA@"), elementiScheda());
-    modello.replace(QStringLiteral("@NOME_DATA@"), parole(testoNomeData));
-    modello.replace(QStringLiteral("@SCHEMA@"), parole(testoSchema));
-    modello.replace(QStringLiteral("@TITOLO_LIBRETTO@"), parole(testoTitolo));
-    modello.replace(QStringLiteral("@PIEDE@"), parole(testoPiede));
-    modello.replace(QStringLiteral("@SOLUZIONI@"), parole(testoSoluzioni));
-    modello.replace(QStringLiteral("@NASCOSTO@"), html(parolaNascosto()));
-    modello.replace(QStringLiteral("@COLONNA_SCHEMA@"), parole(testoColonnaSchema));
-    modello.replace(QStringLiteral("@COLONNA_NUMERO@"), parole(testoColonnaNumero));
-    modello.replace(QStringLiteral("@COLONNA_SEGNO@"), parole(testoColonnaSegno));
-    return modello;
+    return {
+        {QStringLiteral("CSP"), politica},
+        {QStringLiteral("SCHEDE_AL_PIU"), QString::number(schedeAlPiu)},
+        {QStringLiteral("SCHEDE_A_PAGINA"), QString::number(schedeAPagina)},
+        {QStringLiteral("COLONNE"), QString::number(colonneSoluzioni)},
+        {QStringLiteral("CARTE"), opzioniCarta()},
+        {QStringLiteral("SCHEDA"), elementiScheda()},
+        {QStringLiteral("NOME_DATA"), parole(testoNomeData)},
+        {QStringLiteral("SCHEMA"), parole(testoSchema)},
+        {QStringLiteral("TITOLO_LIBRETTO"), parole(testoTitolo)},
+        {QStringLiteral("PIEDE"), parole(testoPiede)},
+        {QStringLiteral("SOLUZIONI"), parole(testoSoluzioni)},
+        {QStringLiteral("NASCOSTO"), html(parolaNascosto())},
+        {QStringLiteral("COLONNA_SCHEMA"), parole(testoColonnaSchema)},
+        {QStringLiteral("COLONNA_NUMERO"), parole(testoColonnaNumero)},
+        {QStringLiteral("COLONNA_SEGNO"), parole(testoColonnaSegno)},
+    };
 }
 
-} // namespace
-
-bool scriviPiantaSchede(const QString& modello, const QString& paginaGioco, const QDir& uscita) {
+// The game's page's security policy, which the booklet's page has too.
+std::optional<QString> politicaDi(const QString& paginaGioco) {
     static const QRegularExpression politica(
         QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"([^\"]*)\">"));
     const auto trovata = politica.match(paginaGioco);
     if (!trovata.hasMatch()) {
-        return false;
+        return std::nullopt;
     }
-    QString schede = pagina(modello);
-    schede.replace(QStringLiteral("@CSP@"), trovata.captured(1));
-    return salva(uscita.filePath(QStringLiteral("schede.html")), schede) &&
-           salva(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile());
+    return trovata.captured(1);
 }
 
+} // namespace
 } // namespace gridolo
+
+int main(int argc, char** argv) {
+    using namespace gridolo;
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s TEMPLATE GAME_TEMPLATE OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const auto modello = leggi(QString::fromLocal8Bit(argv[1]));
+    const auto gioco = leggi(QString::fromLocal8Bit(argv[2]));
+    if (!modello || !gioco) {
+        std::fprintf(stderr, "%s: cannot read %s or %s\n", argv[0], argv[1], argv[2]);
+        return 1;
+    }
+    const auto politica = politicaDi(*gioco);
+    if (!politica) {
+        std::fprintf(stderr, "%s: %s has no Content-Security-Policy\n", argv[0], argv[2]);
+        return 1;
+    }
+    QString errore;
+    const auto pagina = riempi(*modello, segnaposti(*politica), errore);
+    if (!pagina) {
+        std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1], qPrintable(errore));
+        return 1;
+    }
+    const QDir uscita(QString::fromLocal8Bit(argv[3]));
+    if (!salva(uscita.filePath(QStringLiteral("schede.html")), *pagina) ||
+        !salva(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile())) {
+        std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[3]);
+        return 1;
+    }
+    return 0;
+}
