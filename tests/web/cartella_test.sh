@@ -12,12 +12,16 @@ trap 'rm -rf "$lavoro"' EXIT
 sbaglio() { echo "FAIL: $*" >&2; exit 1; }
 istantanea() { find "$1" -printf '%P %s %m %T@\n' | LC_ALL=C sort; }
 
-# Refused: a folder of someone else's, and a file where the folder should be.
+# Refused: a folder of someone else's, one that holds only hidden files (a checkout, the
+# school's own server rules), and a file where the folder should be.
 mkdir "$lavoro/altrui"
 echo "compiti di 3B" > "$lavoro/altrui/compiti.txt"
 echo "<p>sito della scuola</p>" > "$lavoro/altrui/index.html"
+mkdir -p "$lavoro/nascosti/.git"
+echo "ref: refs/heads/main" > "$lavoro/nascosti/.git/HEAD"
+echo "Require all granted" > "$lavoro/nascosti/.htaccess"
 echo "appunti" > "$lavoro/file"
-for bersaglio in altrui file; do
+for bersaglio in altrui nascosti file; do
   prima=$(istantanea "$lavoro/$bersaglio")
   if "$web" --build "$lavoro/$bersaglio" >"$lavoro/uscita" 2>&1; then
     sbaglio "--build wrote into $bersaglio"
