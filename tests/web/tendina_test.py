@@ -90,22 +90,29 @@ class Tendina(PaginaCondivisa):
         turno(self.driver)
         giu, su = Keys.DOWN, Keys.UP
         alt_giu, alt_su = (Keys.ALT, Keys.DOWN), (Keys.ALT, Keys.UP)
-        # From "+" in the box: the keys, then (open, entry gone to, text).
-        for tasti, atteso in (
-                ((giu,), (True, "Combo1_voce0", "+")),
-                ((giu, giu), (True, "Combo1_voce1", "+")),
-                ((giu, giu, giu), (True, "Combo1_voce0", "+")),
-                ((su,), (True, "Combo1_voce1", "+")),
-                ((alt_giu,), (True, None, "+")),
-                ((giu, giu, Keys.ENTER), (False, None, "-")),
-                ((su, Keys.ENTER), (False, None, "-")),
-                ((giu, giu, Keys.ESCAPE), (False, None, "+")),
-                ((giu, alt_su), (False, None, "+")),
-                ((giu, giu, "x"), (False, None, "+x")),
-                ((giu, Keys.TAB), (False, None, "+"))):
-            with self.subTest(tasti=tasti):
-                self.js("Combo1.value = '+'; Combo1.focus(); Combo1.select();"
-                        "Combo1.setSelectionRange(1, 1);")
+        # The box's text, the keys, then (open, entry gone to, text): Down opens at the
+        # entry the box holds, at the first when it holds none.
+        for testo, tasti, atteso in (
+                ("+", (giu,), (True, "Combo1_voce0", "+")),
+                ("-", (giu,), (True, "Combo1_voce1", "-")),
+                ("", (giu,), (True, "Combo1_voce0", "")),
+                ("+", (giu, giu), (True, "Combo1_voce1", "+")),
+                ("-", (giu, giu), (True, "Combo1_voce0", "-")),
+                ("+", (giu, giu, giu), (True, "Combo1_voce0", "+")),
+                ("+", (su,), (True, "Combo1_voce1", "+")),
+                ("+", (alt_giu,), (True, None, "+")),
+                ("+", (giu, giu, Keys.ENTER), (False, None, "-")),
+                ("-", (giu, Keys.ENTER), (False, None, "-")),
+                ("+", (su, Keys.ENTER), (False, None, "-")),
+                ("+", (giu, giu, Keys.ESCAPE), (False, None, "+")),
+                ("+", (giu, alt_su), (False, None, "+")),
+                ("+", (giu, giu, "x"), (False, None, "+x")),
+                ("+", (giu, Keys.TAB), (False, None, "+"))):
+            with self.subTest(testo=testo, tasti=tasti):
+                # Each case from a closed list, whatever the one before left.
+                self.js("Text1.focus(); Combo1.value = arguments[0]; Combo1.focus();"
+                        "Combo1.setSelectionRange(Combo1.value.length, Combo1.value.length);",
+                        testo)
                 self.tasti(*tasti)
                 stato = self.stato()
                 self.assertEqual((stato["aperta"], stato["attiva"], stato["testo"]), atteso)
