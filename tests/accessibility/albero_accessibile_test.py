@@ -5,9 +5,9 @@
 
 Every control must carry an Italian name; the board cells are named by their place and
 show the board's real values, except a cell under a cover, which must say "nascosto"
-and nothing else. The board comes first, in reading order, then each row and column as
-its equation; a new board and every answer are announced once. Run inside a private
-session bus: dbus-run-session -- THIS PROGRAM.
+and nothing else. The board comes first, in reading order, each cell once, then each row
+and column as its equation; a new board and every answer are announced once. Run inside a
+private session bus: dbus-run-session -- THIS PROGRAM.
 """
 import os
 import re
@@ -48,13 +48,19 @@ class Tabellone:
 
     def __init__(self, nodi):
         self.numeri, self.segni = {}, {}
+        self.doppi = []  # places met more than once: a screen reader would read them twice
         for nodo in nodi:
             if nodo.getRoleName() != "label":
                 continue
             if m := NUMERO.match(nodo.name):
-                self.numeri[int(m[1]), int(m[2])] = (m[3], nodo)
+                celle, posto = self.numeri, (int(m[1]), int(m[2]))
             elif m := SEGNO.match(nodo.name):
-                self.segni[m[1], int(m[2])] = (m[3], nodo)
+                celle, posto = self.segni, (m[1], int(m[2]))
+            else:
+                continue
+            if posto in celle:
+                self.doppi.append(posto)
+            celle[posto] = (m[3], nodo)
 
     def nascosti(self):
         return ([p for p, (v, _) in self.numeri.items() if v == "nascosto"],
@@ -93,6 +99,8 @@ def si_toccano(a, b):
 
 
 def controlla_tabellone(area, tab, turno, coperture, pyatspi):
+    if tab.doppi:
+        sbaglio(f"{turno}: the cells {tab.doppi} are in the tree more than once")
     if len(tab.numeri) != 9 or len(tab.segni) != 6:
         sbaglio(f"{turno}: {len(tab.numeri)} number cells and {len(tab.segni)} sign cells "
                 "are named by their place, expected 9 and 6")
