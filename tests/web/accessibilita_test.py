@@ -10,6 +10,7 @@ import re
 import sys
 import unittest
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -31,6 +32,34 @@ for _r in range(1, 4):
     if _r == 1:
         ORDINE += [(f"Segno della colonna {c}", f"Label2_{c + 2}") for c in range(1, 4)]
 NOMI_EQUAZIONI = ["Riga 1", "Riga 2", "Riga 3", "Colonna 1", "Colonna 2", "Colonna 3"]
+
+# What the page's live regions give a screen reader: at the frame after each change, the
+# text that a region holds and did not hold at the frame before.
+ASCOLTO = """
+window.__detti = [];
+const regioni = [...document.querySelectorAll(
+  '[aria-live]:not([aria-live="off"]), [role="status"], [role="alert"], [role="log"]')];
+let visti = regioni.map((r) => r.textContent);
+let atteso = false;
+const osservatore = new MutationObserver(() => {
+  if (atteso) {
+    return;
+  }
+  atteso = true;
+  requestAnimationFrame(() => {
+    atteso = false;
+    const ora = regioni.map((r) => r.textContent);
+    ora.forEach((testo, i) => {
+      if (testo.trim() && testo !== visti[i]) {
+        __detti.push(testo.trim());
+      }
+    });
+    visti = ora;
+  });
+});
+for (const r of regioni) {
+  osservatore.observe(r, {childList: true, characterData: true, subtree: true});
+}"""
 
 
 def rgb(testo):
@@ -301,6 +330,20 @@ class Accessibilita(PaginaCondivisa):
             self.assertEqual({id: m for id, m in misure.items() if m < 24}, {})
         finally:
             self.driver.set_window_size(1280, 800)
+
+    def test_stesse_parole_di_nuovo_annunciate_di_nuovo(self):
+        # A screen reader is told of a live region when, from one frame to the next, its
+        # text becomes one it did not hold: the same words written over themselves are not.
+        self.js(ASCOLTO)
+        nuovo = self.driver.find_element(By.ID, "nuovo")
+        for volte in (1, 2):
+            nuovo.click()
+            try:
+                WebDriverWait(self.driver, 5).until(
+                    lambda d: len(d.execute_script("return __detti")) >= volte)
+            except TimeoutException:
+                pass
+            self.assertEqual(self.js("return __detti"), ["Nuovo schema"] * volte)
 
 
 if __name__ == "__main__":
