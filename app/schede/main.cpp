@@ -23,6 +23,10 @@ void aCapo(std::FILE* dove, const QString& testo) {
     QTextStream(dove) << testo << (testo.endsWith(u'\n') ? "" : "\n");
 }
 
+QString quanteSchede(qsizetype quante) {
+    return quante == 1 ? QStringLiteral("1 scheda") : QStringLiteral("%1 schede").arg(quante);
+}
+
 int errore(const QString& testo) {
     return gridolo::rispondi({fallito, testo}, QStringLiteral("gridolo-schede"));
 }
@@ -54,9 +58,9 @@ int stampa(gridolo::Libretto libretto, std::optional<QPageSize::PageSizeId> form
     if (problema) {
         stato = errore(*problema);
     } else {
-        aCapo(stdout, QStringLiteral("Seme: %1\n%2 schede mandate alla stampante predefinita.")
+        aCapo(stdout, QStringLiteral("Seme: %1\nAlla stampante predefinita: %2.")
                           .arg(seme)
-                          .arg(schede));
+                          .arg(quanteSchede(schede)));
     }
     // A worker stuck on a server that does not answer cannot be joined, nor the state it
     // is inside of torn down under it: after a short while the program leaves as it is.
@@ -99,9 +103,9 @@ int main(int argc, char** argv) {
     if (const auto problema = gridolo::scriviFile(opzioni.uscita, pdf, opzioni.sovrascrivi)) {
         return errore(*problema);
     }
-    aCapo(stdout, QStringLiteral("Seme: %1\n%2 schede in \"%3\".")
+    aCapo(stdout, QStringLiteral("Seme: %1\n%2 in \"%3\".")
                       .arg(seme)
-                      .arg(opzioni.schede)
+                      .arg(quanteSchede(opzioni.schede))
                       .arg(opzioni.uscita));
     return 0;
 }

@@ -143,19 +143,20 @@ TEST_F(Libretto, LeOpzioniDecidonoPagineECarta) {
         QStringList opzioni;
         int pagine;
         const char* formato;
+        const char* detto; // what standard output says was written
     };
     // The last two are the ends of the ranges: one board and a thousand, the largest seed.
-    for (const Caso& caso : {Caso{{"--senza-soluzioni"}, 2, "A4"},
-                             Caso{{"--formato", "Letter"}, 3, "letter"},
-                             Caso{{"--schede", "1"}, 2, "A4"},
+    for (const Caso& caso : {Caso{{"--senza-soluzioni"}, 2, "A4", "8 schede in"},
+                             Caso{{"--formato", "Letter"}, 3, "letter", "8 schede in"},
+                             Caso{{"--schede", "1"}, 2, "A4", "\n1 scheda in"},
                              Caso{{"--schede", "1000", "--senza-soluzioni", "--seme",
                                    "18446744073709551615"},
-                                  250, "A4"}}) {
+                                  250, "A4", "1000 schede in"}}) {
         SCOPED_TRACE(caso.opzioni.join(u' ').toStdString());
-        ASSERT_EQ(esegui(QStringList{"--seme", "5", "-o", "l.pdf", "--sovrascrivi"} + caso.opzioni,
-                         cartella.path())
-                      .stato,
-                  0);
+        const Esito esito = esegui(
+            QStringList{"--seme", "5", "-o", "l.pdf", "--sovrascrivi"} + caso.opzioni, cartella.path());
+        ASSERT_EQ(esito.stato, 0);
+        EXPECT_TRUE(esito.uscita.contains(QLatin1String(caso.detto))) << esito.uscita.toStdString();
         const QStringList pagine = testoPagine(percorso("l.pdf"));
         EXPECT_EQ(pagine.size(), caso.pagine);
         EXPECT_EQ(pagine.filter(QStringLiteral("Soluzioni")).isEmpty(),

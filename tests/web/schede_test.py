@@ -239,6 +239,10 @@ class Schede(unittest.TestCase):
         self.assertEqual(self.fogli(), 250 + 9)
         self.assertEqual(self.js("return document.querySelector('.piede').textContent"),
                          "Pagina 1 di 259 · seme 18446744073709551615")
+        self.assertEqual(self.campo("stato").text,
+                         "1000 schemi, 259 pagine, seme 18446744073709551615.")
+        self.apri("?n=1&seme=3")
+        self.assertEqual(self.campo("stato").text, "1 schema, 2 pagine, seme 3.")
         self.apri("?n=1&seme=0&formato=B5")
         self.assertEqual(self.campo("formato-errore").text,
                          parole_del_comando("--formato", "B5"))

@@ -190,7 +190,8 @@ function prepara(richiesta = leggiModulo()) {
   if (!richiesta.soluzioni) indirizzo.set('soluzioni', '0');
   history.replaceState(null, '', `?${indirizzo}`);
   const pagine = motore._libretto_pagine();
-  stato.textContent = `${motore._libretto_schede()} schemi, ${pagine} ${pagine === 1 ? 'pagina' : 'pagine'}, seme ${semeUsato}.`;
+  const schemi = motore._libretto_schede();
+  stato.textContent = `${schemi} ${schemi === 1 ? 'schema' : 'schemi'}, ${pagine} ${pagine === 1 ? 'pagina' : 'pagine'}, seme ${semeUsato}.`;
   return true;
 }
 
