@@ -96,7 +96,7 @@ def prima_visita(staffetta):
 
 
 def main():
-    if not os.path.isfile(os.path.join(CARTELLA, ".nginx.conf")):
+    if not os.path.isfile(os.path.join(CARTELLA, ".htaccess")):
         raise SystemExit(f"{CARTELLA}: no page; build it with scripts/web.sh --build {CARTELLA}")
     print(f"{'server':8} {'bytes until playable':>22} {'bytes with offline copy':>24}")
     for nome in ("python", "nginx", "apache"):

@@ -48,8 +48,12 @@ find "$pagina" -mindepth 1 -type d -empty -delete
 (cd "$pagina" && sed -i "${rimandi[@]}" $ingressi)
 sed -e "s|@VERSIONE@|$versione|" -e "s|@FILE@|$file|" "$modello_sw" > "$pagina/sw.js"
 
-"$radice/scripts/regole-server.sh" "$pagina"
-echo "Written by Gridolo's scripts/web.sh: the next build replaces this whole folder." \
+# A shared host's rules, read from the page's folder; the site files' rules go elsewhere
+# (scripts/web.sh --regole).
+"$radice/scripts/regole-server.sh" "$pagina" "$pagina/.regole"
+mv "$pagina/.regole/apache.conf" "$pagina/.htaccess"
+rm -r "$pagina/.regole"
+echo "Written by Gridolo's scripts/web.sh: the next build replaces what this folder holds." \
   > "$pagina/.gridolo-pagina"
 
 # The same bytes, dates and modes whatever the umask and the clock of the build.

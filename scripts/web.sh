@@ -4,16 +4,18 @@
 # Builds Gridolo as a web page and serves it on 127.0.0.1.
 #   scripts/web.sh                 build into build/web and serve it with Python's server
 #   --server nginx|apache          serve it through that server, with the site file of
-#                                  web/servire and the page's own rules
+#                                  web/servire and the page's rules
 #   --port N                       the port to serve on (8080)
 #   scripts/web.sh --build DIR     only write the finished, self-contained folder to DIR: a
-#                                  new or empty folder, or one an earlier build wrote, which
-#                                  is then replaced whole
+#                                  new or empty folder, or one an earlier build wrote, whose
+#                                  release is then replaced while a server may serve it
+#   --regole DIR                   with --build, also write the rules of the site files of
+#                                  web/servire into DIR (outside the page's folder)
 #   --prova                        build the tests' page, whose draws a test may script
-# The folder carries its server rules (.htaccess for Apache, .nginx*.conf for nginx), and
-# its files' dates are SOURCE_DATE_EPOCH (by default the last commit's), so the same
-# sources give the same bytes. All files but index.html, schede.html, sw.js and the
-# manifest lie in v/VERSION/, VERSION being the digest of the page's content.
+# The page's folder carries the rules for a shared host (.htaccess), and its files' dates
+# are SOURCE_DATE_EPOCH (by default the last commit's), so the same sources give the same
+# bytes. All files but index.html, schede.html, sw.js and the manifest lie in v/VERSION/,
+# VERSION being the digest of the page's content.
 # The page is the build's target gridolo_pagina (gridolo_pagina_prova with --prova), built
 # in build/default; web/pagina/CMakeLists.txt says what it holds. GRIDOLO_PAGINA names a
 # page folder already built (the tests pass the one of their build), which is then only
@@ -25,22 +27,33 @@ servi=1
 server=python
 porta=8080
 prova=OFF
-uso="usage: $0 [--build DIR | --server nginx|apache] [--port N] [--prova]"
+regole=
+uso="usage: $0 [--build DIR [--regole DIR] | [--server nginx|apache] [--port N]] [--prova]"
+perServire=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --build) [[ $# -ge 2 ]] || { echo "--build needs a folder" >&2; exit 2; }
              uscita=$(realpath -m -- "$2"); servi=0; shift 2 ;;
     --server) [[ $# -ge 2 && ($2 == nginx || $2 == apache) ]] ||
                 { echo "--server takes nginx or apache" >&2; exit 2; }
-              server=$2; shift 2 ;;
+              server=$2; perServire+=(--server); shift 2 ;;
     --port) [[ $# -ge 2 && $2 =~ ^[0-9]+$ ]] && ((10#$2 >= 1 && 10#$2 <= 65535)) ||
               { echo "--port takes a port number, 1 to 65535" >&2; exit 2; }
-            porta=$((10#$2)); shift 2 ;;
+            porta=$((10#$2)); perServire+=(--port); shift 2 ;;
+    --regole) [[ $# -ge 2 ]] || { echo "--regole needs a folder" >&2; exit 2; }
+              regole=$(realpath -m -- "$2"); shift 2 ;;
     --prova) prova=ON; shift ;;
     *) echo "$uso" >&2; exit 2 ;;
   esac
 done
-[[ $servi -eq 1 || $server == python ]] || { echo "$uso" >&2; exit 2; }
+# --build only writes the folder: what says how to serve it would be silently dropped.
+if [[ $servi -eq 0 && ${#perServire[@]} -gt 0 ]]; then
+  echo "${perServire[0]} serves the page, which --build does not: give one or the other" >&2
+  exit 2
+elif [[ $servi -eq 1 && -n "$regole" ]]; then
+  echo "--regole writes the rules of a page that --build writes: give it with --build" >&2
+  exit 2
+fi
 cd "$radice"
 
 # The folder is ours to replace when it is new, empty or carries the stamp of a build (or
@@ -52,10 +65,29 @@ nostra() {
   [[ -f "$uscita/$timbro" || -z $(ls -A "$uscita") ]] ||
     grep -qs 'const CACHE = `gridolo-' "$uscita/sw.js"
 }
-nostra || { echo "$uscita holds files that no build of the page wrote: nothing was changed." \
-                 "Give --build a new or empty folder, or one it wrote before." >&2; exit 1; }
-# A missing server is told before the long build.
-[[ $server == python ]] || scripts/servi-pagina.sh "$server"
+rifiuta() {
+  local cosa="holds files that no build of the page wrote"
+  [[ ! -e "$uscita" || -d "$uscita" ]] || cosa="is a file, not a folder"
+  echo "$uscita $cosa: nothing was changed." \
+       "Give --build a new or empty folder, or one it wrote before." >&2
+  exit 1
+}
+nostra || rifiuta
+# A missing server or a port in use is told before the long build.
+if [[ $servi -eq 1 ]]; then
+  [[ $server == python ]] || scripts/servi-pagina.sh "$server"
+  python3 - "$porta" <<'FINE'
+import socket, sys
+porta = int(sys.argv[1])
+with socket.socket() as s:
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    try:
+        s.bind(("127.0.0.1", porta))
+    except OSError as e:
+        sys.exit(f"port {porta} of 127.0.0.1 cannot be served ({e.strerror}): "
+                 "give --port another one")
+FINE
+fi
 
 # Quiet unless it fails.
 quieto() {
@@ -77,14 +109,20 @@ if [[ -z "$pagina" ]]; then
 fi
 versione=$(basename "$(find "$pagina/v" -mindepth 1 -maxdepth 1 -type d)")
 
-nostra || { echo "$uscita changed during the build: nothing was written" >&2; exit 1; }
-if [[ -d "$uscita" ]]; then
-  find "$uscita" -mindepth 1 -delete
-else
-  mkdir -p "$uscita"
-  chmod u=rwx,go=rx "$uscita"
+nostra || rifiuta
+scripts/pubblica-pagina.sh "$pagina" "$uscita"
+if [[ -n "$regole" ]]; then
+  # Each file whole, renamed into place, for a server that may reload meanwhile.
+  mkdir -p "$regole"
+  scritte=$(mktemp -d "$regole/.nuove.XXXXXX")
+  trap 'rm -rf "$scritte"' EXIT
+  scripts/regole-server.sh "$pagina" "$scritte"
+  for f in "$scritte"/*; do
+    chmod go=r "$f"
+    mv -T "$f" "$regole/${f##*/}"
+  done
+  echo "Rules for the site files of web/servire in $regole"
 fi
-cp -a "$pagina/." "$uscita/"
 echo "Gridolo web page in $uscita (version $versione)"
 
 if [[ $servi -eq 1 ]]; then

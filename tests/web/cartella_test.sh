@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/web.sh --build writes only where it may: a folder that holds anything but an
-# earlier build is refused and left exactly as it was; an earlier build is replaced whole,
-# with nothing of it left behind; the result reads the same whatever the umask.
+# earlier build is refused and left exactly as it was; an earlier build is replaced, with
+# nothing left of it but the versioned folder of the release it replaces; the result reads
+# the same whatever the umask.
 # usage: cartella_test.sh WEB_SH (with GRIDOLO_PAGINA set)
 set -euo pipefail
 web=$1
@@ -34,10 +35,10 @@ done
 # readable to the web server.
 "$web" --build "$lavoro/pagina" >/dev/null
 echo "vecchio" > "$lavoro/pagina/vecchio.js"
-mkdir "$lavoro/pagina/vecchia"
+mkdir "$lavoro/pagina/vecchia" "$lavoro/pagina/v/00000000000000aa"
 (umask 077 && "$web" --build "$lavoro/pagina" >/dev/null)
-[[ ! -e "$lavoro/pagina/vecchio.js" && ! -e "$lavoro/pagina/vecchia" ]] ||
-  sbaglio "a file of the older build survived"
+[[ ! -e "$lavoro/pagina/vecchio.js" && ! -e "$lavoro/pagina/vecchia" &&
+   ! -e "$lavoro/pagina/v/00000000000000aa" ]] || sbaglio "a file of an older build survived"
 [[ -f "$lavoro/pagina/index.html" && -f "$lavoro/pagina/.gridolo-pagina" ]] || sbaglio "no page"
 illeggibili=$(find "$lavoro/pagina" ! -perm -o=r -o -type d ! -perm -o=x)
 [[ -z "$illeggibili" ]] || sbaglio "not readable by others: $illeggibili"

@@ -5,6 +5,7 @@ release made from a built page as a new build would write it."""
 
 import os
 import re
+import shutil
 
 
 def statici(cartella):
@@ -29,3 +30,24 @@ def nuova_versione(cartella, nuova):
         with open(percorso, "w", encoding="utf-8") as f:
             f.write(testo.replace(os.path.basename(vecchia), nuova))
     return os.path.join(cartella, destinazione)
+
+
+def rilascio_cambiato(cartella, dove, nuova, css):
+    """A built page as a build of a changed tree that is not committed yet writes it, in
+    `dove`: the page of `cartella` with `css` added to its style sheet, named version
+    `nuova` (as long as the old one, so every entry document keeps its length), every file
+    keeping the date it had, the last commit's. Returns the new page's folder."""
+    copia = os.path.join(dove, nuova)
+    shutil.copytree(cartella, copia, symlinks=True)
+    date = {os.path.relpath(os.path.join(d, f), cartella):
+            os.stat(os.path.join(d, f)).st_mtime_ns
+            for d, _, nomi in os.walk(cartella) for f in nomi}
+    vecchia = os.path.basename(statici(cartella))
+    assert len(nuova) == len(vecchia)
+    with open(os.path.join(nuova_versione(copia, nuova), "gridolo.css"), "a",
+              encoding="utf-8") as f:
+        f.write(css)
+    for percorso, data in date.items():
+        percorso = os.path.join(copia, percorso.replace(f"/{vecchia}/", f"/{nuova}/"))
+        os.utime(percorso, ns=(data, data))
+    return copia

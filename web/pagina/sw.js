@@ -26,15 +26,22 @@ self.addEventListener('activate', (evento) => {
   );
 });
 
+// The kept copy of a file, or nothing.
+function tenuta(richiesta) {
+  return caches.open(CACHE).then((cache) => cache.match(richiesta, { ignoreSearch: true }));
+}
+
 self.addEventListener('fetch', (evento) => {
   const richiesta = evento.request;
   if (richiesta.method !== 'GET' || new URL(richiesta.url).origin !== self.location.origin) {
     return;
   }
-  evento.respondWith(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.match(richiesta, { ignoreSearch: true }))
-      .then((tenuta) => tenuta || fetch(richiesta)),
-  );
+  // A page is asked of the server first, so a new release is the one the next load shows;
+  // the kept copy only when the server cannot be reached. Every other file belongs to one
+  // release alone, under its own address, and the kept copy of it is as good as any.
+  if (richiesta.mode === 'navigate') {
+    evento.respondWith(fetch(richiesta).catch(() => tenuta(richiesta)));
+    return;
+  }
+  evento.respondWith(tenuta(richiesta).then((copia) => copia || fetch(richiesta)));
 });
