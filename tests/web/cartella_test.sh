@@ -33,7 +33,12 @@ done
 
 # Replaced whole: a stale file of an older build goes, and a strict umask leaves the page
 # readable to the web server.
-"$web" --build "$lavoro/pagina" >/dev/null
+"$web" --build "$lavoro/pagina" --regole "$lavoro/regole" >/dev/null
+# The server's rules beside it, outside the page's folder, which keeps only a shared host's.
+[[ $(LC_ALL=C ls "$lavoro/regole") == $'apache.conf\nnginx-brotli.conf\nnginx.conf' ]] ||
+  sbaglio "the rules folder holds: $(ls "$lavoro/regole")"
+[[ $(cd "$lavoro/pagina" && echo .[!.]*) == ".gridolo-pagina .htaccess" ]] ||
+  sbaglio "the page's folder holds: $(ls -A "$lavoro/pagina")"
 echo "vecchio" > "$lavoro/pagina/vecchio.js"
 mkdir "$lavoro/pagina/vecchia" "$lavoro/pagina/v/00000000000000aa"
 (umask 077 && "$web" --build "$lavoro/pagina" >/dev/null)
