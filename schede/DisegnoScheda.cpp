@@ -5,6 +5,7 @@
 
 #include "disegno/ControlliSchema.h"
 #include "disegno/Coperture.h"
+#include "disegno/SegnoMostrato.h"
 #include "disegno/Twips.h"
 
 #include <QPainter>
@@ -49,9 +50,8 @@ void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
     if (nascosta(c, scheda.nascosti)) {
         return;
     }
-    const QString testo = eNumero(c)
-                              ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
-                              : QString::fromStdString(segnoDellaCella(scheda.schema, c.elemento));
+    const QString testo = eNumero(c) ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
+                                     : segnoMostrato(segnoDellaCella(scheda.schema, c.elemento));
     pittore.setFont(carattereInTwips(carattere(c), c.punti));
     pittore.setPen(coloreTesto(c));
     // A self-sizing label shrinks to its text from its top-left corner.

@@ -3,6 +3,8 @@
 
 #include "tests/schede/ProgrammaSchede.h"
 
+#include "disegno/SegnoMostrato.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -28,8 +30,9 @@ std::vector<Parola> parole(const QString& riga) {
     static const QRegularExpression parola(QStringLiteral("\\S+"));
     std::vector<Parola> trovate;
     for (const auto& m : parola.globalMatch(riga)) {
-        trovate.push_back(
-            {m.captured(), static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedEnd())});
+        // The board draws its minus as U+2212; the sign it stands for is "-".
+        trovate.push_back({QString::fromStdString(valoreDelSegno(m.captured())),
+                           static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedEnd())});
     }
     return trovate;
 }
