@@ -16,7 +16,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import By, PaginaCondivisa, cartella_pagina
-from partita import celle, coperti, equazioni, rispondi, turno
+from partita import MENO, celle, coperti, equazioni, rispondi, turno
 
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    "strumenti/node_modules/axe-core/axe.min.js")
@@ -112,7 +112,9 @@ class Accessibilita(PaginaCondivisa):
         return visti
 
     def letto(self):
-        return " ".join(nome for ruolo, nome in self.albero() if ruolo == "StaticText" and nome)
+        """The tree's text, the minus it shows (said "meno") as the sign's value."""
+        return " ".join(nome for ruolo, nome in self.albero()
+                        if ruolo == "StaticText" and nome).replace(MENO, "-")
 
     def zoom(self, fattore):
         """The browser's zoom as the page meets it: fewer, larger CSS pixels in one window."""

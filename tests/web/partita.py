@@ -5,12 +5,18 @@
 from browser import By
 
 
+# The board shows its minus as U+2212, as wide as the plus; the sign's value is "-".
+MENO = "\u2212"
+
+
 def celle(driver):
-    """The values shown in the nine number cells and the six sign cells."""
-    return driver.execute_script(
+    """The values shown in the nine number cells and the six sign cells, each sign as the
+    value it shows."""
+    numeri, segni = driver.execute_script(
         "const v = (id) => document.querySelector('#' + id + ' .valore').textContent;"
         "return [[...Array(9).keys()].map(k => v('Label1_' + k)),"
         " [...Array(6).keys()].map(j => v('Label2_' + j))]")
+    return [numeri, [s.replace(MENO, "-") for s in segni]]
 
 
 def coperti(driver):

@@ -10,7 +10,7 @@ import sys
 import unittest
 
 from browser import By, PaginaCondivisa, cartella_pagina, nomi_accessibili
-from partita import celle, coperti, numeri_e_segni, rispondi, stato, turno, valgono
+from partita import MENO, celle, coperti, numeri_e_segni, rispondi, stato, turno, valgono
 
 
 class Sessione(PaginaCondivisa):
@@ -31,7 +31,8 @@ class Sessione(PaginaCondivisa):
                          ["", "+", "Text1"])
         # A cell is read with its place, as the window names it.
         self.assertEqual(self.js("return [Label1_1.textContent, Label2_4.textContent]"),
-                         [f"Riga 1, colonna 2: {numeri[1]}", f"Segno della colonna 2: {segni[4]}"])
+                         [f"Riga 1, colonna 2: {numeri[1]}",
+                          f"Segno della colonna 2: {segni[4].replace('-', MENO)}"])
         # The names a screen reader reads, as the window gives them.
         nomi = {
             "nuovo": "Nuovo", "INVIO": "Invio", "Text1": "numero", "Combo1": "operazione",

@@ -4,7 +4,8 @@
 """The web page's cues through Web Audio: every cue decoded by the browser as long as the
 WAV it was made from, each file decoded once, a new cue cutting off the one playing, the
 first cue heard within 100 ms of the first click, the alert sound for a file that is
-missing, and a silent game without errors where the browser gives no sound."""
+missing, a silent game without errors where the browser gives no sound, and no cue at all
+while Suoni is off (from the menu or ?suoni=0 in the address)."""
 
 import glob
 import os
@@ -129,6 +130,29 @@ class Suoni(unittest.TestCase):
         scaricati = [e for e in eventi if e.startswith("scarica ") and "/suoni/" in e]
         self.assertEqual((len(scaricati), sum(e.endswith("/suoni/legno.mp3") for e in scaricati)),
                          (2, 1))
+
+    def test_suoni_spenti_nessun_cue_e_riaccesi_il_prossimo_si_sente(self):
+        driver, server = self.pagina(SPIA)
+        apri(driver, server.indirizzo + "?suoni=0")
+        voce = driver.find_element(By.ID, "mnuSuoni")
+        self.assertEqual(voce.get_attribute("aria-checked"), "false")
+        _, _, numero, segno = turno(driver)
+        rispondi(driver, str(numero), segno)
+        rispondi(driver, str(numero + 1), segno)
+        # A cue asked for while silent is never fetched or started (the wood sound is made
+        # ready at the first gesture, as always).
+        self.assertEqual([e for e in self.suoni(driver) if e.startswith("parte")
+                          or "/suoni/bene" in e or "/suoni/male" in e], [])
+        voce.click()
+        self.assertEqual(voce.get_attribute("aria-checked"), "true")
+        turno(driver)
+        self.aspetta(driver, 1)
+        # Off from the menu too, in the middle of a session.
+        voce.click()
+        self.assertEqual(voce.get_attribute("aria-checked"), "false")
+        turno(driver)
+        rispondi(driver, str(numero), segno)
+        self.assertEqual(len([e for e in self.suoni(driver) if e.startswith("parte")]), 1)
 
     def test_ogni_cue_si_decodifica_lungo_quanto_il_suo_wav(self):
         versionati = statici(CARTELLA)

@@ -6,7 +6,8 @@
    reaches the page. */
 
 import creaMotore from './motore.js';
-import { preparaSuoni, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
+import { segnoMostrato } from './segni.js';
+import { accendiSuoni, preparaSuoni, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
 import { tendina } from './tendina.js';
 
 const $ = (id) => document.getElementById(id);
@@ -16,6 +17,7 @@ const [nuovo, INVIO, Combo1, Text1] = ['nuovo', 'INVIO', 'Combo1', 'Text1'].map(
 const [Label6, Label7, Label8, Label9, Label10] = [6, 7, 8, 9, 10].map((n) => $(`Label${n}`));
 const [macchia, stoffa, mnusttampa, avviso] = ['macchia', 'stoffa', 'mnusttampa', 'avviso'].map($);
 const [area, annuncio, equazioni] = ['area', 'annuncio', 'equazioni'].map($);
+const [mnuSchermoIntero, mnuSuoni] = ['mnuSchermoIntero', 'mnuSuoni'].map($);
 const valore = (cella) => cella.querySelector('.valore');
 const nonStampati = area.dataset.fuoriDalFoglio.split(' ').map($);
 const codificatore = new TextEncoder();
@@ -30,7 +32,7 @@ function mostraSchema() {
   });
   Label2.forEach((cella, j) => {
     const segno = motore._gridolo_segno(j);
-    valore(cella).textContent = segno ? String.fromCharCode(segno) : '';
+    valore(cella).textContent = segno ? segnoMostrato(String.fromCharCode(segno)) : '';
   });
 }
 
@@ -197,6 +199,38 @@ function adatta() {
   schermo.style.setProperty('--margine-y', margine(schermo.clientHeight, altezza));
 }
 
+/* The browser's own full screen, where the design scales up to fill it; F11 and Escape
+   come back as the browser has them. */
+function schermoIntero_Click() {
+  const uscita = document.exitFullscreen?.bind(document);
+  const entrata = document.documentElement.requestFullscreen?.bind(document.documentElement);
+  const passo = document.fullscreenElement ? uscita : entrata;
+  passo?.().catch((errore) => console.debug('Gridolo: no full screen', errore));
+}
+
+function schermoInteroCambiato() {
+  mnuSchermoIntero.setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
+}
+
+/* The menu bar is one stop for Tab; the arrows go from entry to entry, as in the window. */
+function frecceDelMenu(evento) {
+  const voci = [...evento.currentTarget.querySelectorAll('[role^="menuitem"]')];
+  const qui = voci.indexOf(document.activeElement);
+  const passi = { ArrowRight: qui + 1, ArrowLeft: qui - 1, Home: 0, End: voci.length - 1 };
+  if (qui < 0 || !(evento.key in passi)) {
+    return;
+  }
+  evento.preventDefault();
+  const prossima = voci[(passi[evento.key] + voci.length) % voci.length];
+  voci.forEach((v) => v.setAttribute('tabindex', v === prossima ? '0' : '-1'));
+  prossima.focus();
+}
+
+function suoni(accesi) {
+  accendiSuoni(accesi);
+  mnuSuoni.setAttribute('aria-checked', String(accesi));
+}
+
 function tasti(evento) {
   // While the message is open it takes every key, as the window's modal box does.
   if (avviso.open) {
@@ -218,6 +252,12 @@ export async function avvia(prepara = () => {}) {
   nuovo.addEventListener('click', nuovo_Click);
   INVIO.addEventListener('click', INVIO_Click);
   mnusttampa.addEventListener('click', mnusttampa_Click);
+  document.querySelector('#menu [role="menubar"]').addEventListener('keydown', frecceDelMenu);
+  mnuSchermoIntero.addEventListener('click', schermoIntero_Click);
+  document.addEventListener('fullscreenchange', schermoInteroCambiato);
+  mnuSuoni.addEventListener('click', () => suoni(mnuSuoni.getAttribute('aria-checked') !== 'true'));
+  // ?suoni=0 in the address starts the page silent.
+  suoni(new URLSearchParams(window.location.search).get('suoni') !== '0');
   $('avviso-ok').addEventListener('click', () => avviso.close());
   avviso.addEventListener('close', avvisoChiuso);
   Text1.addEventListener('keydown', invioDaTastiera);

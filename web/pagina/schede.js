@@ -5,6 +5,7 @@
    form's state is kept in the address, and nowhere else. */
 
 import creaLibretto from './libretto.js';
+import { segnoMostrato } from './segni.js';
 
 const $ = (id) => document.getElementById(id);
 const [modulo, campoSchede, campoSeme, campoFormato, campoSoluzioni] =
@@ -80,7 +81,7 @@ function cella(scheda, i) {
   for (const s of copia.querySelectorAll('[data-segno]')) {
     const j = Number(s.dataset.segno);
     if (j === nascostoSegno) s.append(parolaNascosto());
-    else s.textContent = String.fromCharCode(motore._libretto_segno(i, j));
+    else s.textContent = segnoMostrato(String.fromCharCode(motore._libretto_segno(i, j)));
   }
   copia.querySelector('.casella-macchia').classList.add(`su-${nascostoNumero}`);
   copia.querySelector('.casella-stoffa').classList.add(`su-${nascostoSegno}`);

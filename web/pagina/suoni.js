@@ -8,6 +8,7 @@
 
 const avviso = 'suoni/avviso.mp3';
 
+let accesi = true;
 let contesto = null;
 let sorgente = null;
 let ultimo = 0;
@@ -85,6 +86,9 @@ function suona(buffer, turno) {
    game does. */
 export function suonaFile(file) {
   const turno = ++ultimo;
+  if (!accesi) {
+    return;
+  }
   try {
     if (!apriContesto()) {
       return;
@@ -126,6 +130,15 @@ export function preparaSuoni() {
     }
   };
   gesti.forEach((g) => document.addEventListener(g, apri, true));
+}
+
+/* Off, no cue plays (one playing is cut off) and nothing else changes; on again, the next
+   cue is heard. */
+export function accendiSuoni(acceso) {
+  accesi = acceso;
+  if (!accesi) {
+    ferma();
+  }
 }
 
 export const suonaLegno = () => suonaFile(legno);

@@ -8,7 +8,9 @@
 #include "disegno/NomiAccessibili.h"
 #include "disegno/OrdineLettura.h"
 #include "disegno/Parole.h"
+#include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
+#include "disegno/VociMenu.h"
 #include "web/pianta/Comuni.h"
 #include "web/pianta/Modello.h"
 
@@ -323,6 +325,9 @@ Segnaposti segnaposti() {
         {QStringLiteral("TITOLO"), html(QString::fromUtf8(descrizioneForm1().titolo))},
         {QStringLiteral("DESCRIZIONE"), html(QString::fromUtf8(parole::descrizione))},
         {QStringLiteral("VOCE_MENU"), voceMenu()},
+        {QStringLiteral("VOCE_SCHERMO_INTERO"), html(QString::fromUtf8(voci::schermoIntero))},
+        {QStringLiteral("VOCE_SUONI"), html(QString::fromUtf8(voci::suoni))},
+        {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
         // What the page announces, the window's own words with places for the page to fill.
         {QStringLiteral("ANNUNCIO_NUOVO"), html(annuncioNuovoSchema())},
         {QStringLiteral("ANNUNCIO_ESITO"),

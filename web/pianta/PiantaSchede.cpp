@@ -9,6 +9,7 @@
 #include "disegno/ControlliSchema.h"
 #include "disegno/Coperture.h"
 #include "disegno/OrdineLettura.h"
+#include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/Twips.h"
 #include "foglio/FoglioLibretto.h"
@@ -215,6 +216,7 @@ Segnaposti segnaposti(const QString& politica) {
     return {
         {QStringLiteral("CSP"), politica},
         {QStringLiteral("SCHEDE_AL_PIU"), QString::number(schedeAlPiu)},
+        {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
         {QStringLiteral("SCHEDE_A_PAGINA"), QString::number(schedeAPagina)},
         {QStringLiteral("COLONNE"), QString::number(colonneSoluzioni)},
         {QStringLiteral("CARTE"), opzioniCarta()},
