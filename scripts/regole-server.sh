@@ -33,9 +33,9 @@ compressi=${compressi% }
 # nginx always compresses text/html, and warns when it is named.
 perNginxCompressi=${compressi/text\/html /}
 
-# The files of the versioned folder (v/<version>/, written by scripts/web.sh) are kept for
-# good once they are there; all others are asked again at each visit, and no error is
-# kept at all, so a file that was missing for a moment is asked for again.
+# The files of the versioned folder (v/<version>/, written by scripts/versiona-pagina.sh)
+# are kept for good once they are there; all others are asked again at each visit, and no
+# error is kept at all, so a file that was missing for a moment is asked for again.
 versionati='/v/[0-9a-f]+/'
 cacheVersionati='public, max-age=31536000, immutable'
 cache='no-cache'
