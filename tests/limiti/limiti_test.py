@@ -6,17 +6,35 @@ TIMEOUT of its own; and the test with the shortest one, made to hang as it start
 that limit, named by CTest, instead of holding the run for ctest's default 1500 s.
 usage: limiti_test.py CTEST BUILD_DIR"""
 
+import atexit
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 ctest, build = sys.argv[1:3]
-elenco = json.loads(subprocess.run([ctest, "--test-dir", build, "--show-only=json-v1"],
-                                   check=True, capture_output=True, text=True).stdout)
+
+
+def cmake(testo):
+    return f"[==[{testo}]==]"
+
+
+def progetto(testo):
+    """A scratch CTest project: ctest writes its logs there, leaving the build's alone."""
+    cartella = tempfile.mkdtemp(prefix="gridolo-limiti-")
+    atexit.register(shutil.rmtree, cartella, True)
+    with open(os.path.join(cartella, "CTestTestfile.cmake"), "w") as f:
+        f.write(testo)
+    return cartella
+
+
+elenco = json.loads(subprocess.run(
+    [ctest, "--test-dir", progetto(f"subdirs({cmake(os.path.abspath(build))})\n"),
+     "--show-only=json-v1"], check=True, capture_output=True, text=True).stdout)
 prove = {}
 for prova in elenco["tests"]:
     proprieta = {p["name"]: p["value"] for p in prova.get("properties", [])}
@@ -28,22 +46,16 @@ if senza:
     sys.exit(1)
 
 
-def cmake(testo):
-    return f"[==[{testo}]==]"
-
-
 # The test's own command, held by a stop signal before it begins: a process that lives on
 # and does nothing, as a test waiting on what never comes.
 nome, (limite, comando) = min(prove.items(), key=lambda voce: voce[1][0])
 fermo = ["/bin/sh", "-c", 'kill -STOP $$; exec "$@"', "sh", *comando]
-with tempfile.TemporaryDirectory() as cartella:
-    with open(os.path.join(cartella, "CTestTestfile.cmake"), "w") as f:
-        f.write(f"add_test({cmake(nome)} {' '.join(cmake(a) for a in fermo)})\n"
-                f"set_tests_properties({cmake(nome)} PROPERTIES TIMEOUT {limite:g})\n")
-    inizio = time.monotonic()
-    esito = subprocess.run([ctest, "--test-dir", cartella], capture_output=True, text=True,
-                           timeout=limite + 60)
-    durata = time.monotonic() - inizio
+appeso = progetto(f"add_test({cmake(nome)} {' '.join(cmake(a) for a in fermo)})\n"
+                  f"set_tests_properties({cmake(nome)} PROPERTIES TIMEOUT {limite:g})\n")
+inizio = time.monotonic()
+esito = subprocess.run([ctest, "--test-dir", appeso], capture_output=True, text=True,
+                       timeout=limite + 60)
+durata = time.monotonic() - inizio
 
 errori = []
 if esito.returncode == 0:
