@@ -174,7 +174,7 @@ TEST_F(ConServerFermo, SuonoLaFinestraRispondeEPoiSuonaAlPiuUnCueVecchio) {
     AscoltoMonitor monitor(sink, 200);
     ASSERT_TRUE(monitor.avvia());
     nuovoTurno();
-    QTest::qWait(1500);
+    (void)monitor.attendiLaFineDelSuono();
     const auto sentito = trattoUdibile(monitor.ferma());
     ASSERT_TRUE(sentito) << "the next cue was not heard";
     EXPECT_NEAR(sentito->durata(), atteso->durata(), 0.08);

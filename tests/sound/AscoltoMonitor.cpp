@@ -4,6 +4,7 @@
 #include "tests/sound/AscoltoMonitor.h"
 
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -50,6 +51,15 @@ Suono AscoltoMonitor::ferma() {
     parec_.waitForFinished();
     leggi();
     return suono_;
+}
+
+bool AscoltoMonitor::attendiLaFineDelSuono(int limiteMs) {
+    return QTest::qWaitFor(
+        [this] {
+            const auto silenzio = silenzioFinale(suono_);
+            return silenzio && *silenzio >= 0.4;
+        },
+        limiteMs);
 }
 
 std::int64_t AscoltoMonitor::arrivo(std::size_t campione) const {

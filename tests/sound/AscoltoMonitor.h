@@ -27,6 +27,10 @@ public:
     bool avvia();
     // Stops parec and keeps what it still had.
     Suono ferma();
+    // Records until the sink has been silent again, after something audible, for longer
+    // than any pause inside a cue, however late a busy machine started the sound; false if
+    // nothing was heard within `limiteMs`.
+    bool attendiLaFineDelSuono(int limiteMs = 15000);
 
     // Samples so far, and when the piece holding sample i arrived (ns on orologio()).
     const Suono& suono() const { return suono_; }

@@ -48,19 +48,13 @@ protected:
         }
     }
 
-    // What reached the sink from `azione` on, until the sink has been silent again for
-    // longer than any pause inside a cue: a busy machine may start the cue late, and it is
-    // still heard whole. The bound only ends a recording that hears nothing.
+    // What reached the sink from `azione` on, until the sound is over: a cue that a busy
+    // machine starts late is still heard whole.
     Suono registra(const std::function<void()>& azione) {
         test::AscoltoMonitor monitor(sink_, 200);
         EXPECT_TRUE(monitor.avvia()) << "parec records nothing from " << sink_.toStdString();
         azione();
-        (void)QTest::qWaitFor(
-            [&] {
-                const auto silenzio = test::silenzioFinale(monitor.suono());
-                return silenzio && *silenzio >= 0.4;
-            },
-            15000);
+        (void)monitor.attendiLaFineDelSuono();
         return monitor.ferma();
     }
 
