@@ -140,10 +140,9 @@ def chromium(larghezza=1280, altezza=800, profilo=None, prima=None):
     opzioni.binary_location = "/usr/bin/chromium"
     # No audio stream at all, not even a muted one: on the test sound server it would count
     # among the streams that the sound tests running alongside count as the game's. The
-    # page's Web Audio still runs, to a null output.
+    # page's Web Audio still runs, to a null output, under the browser's own autoplay rule.
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
               "--no-first-run", "--no-default-browser-check", "--disable-audio-output",
-              "--autoplay-policy=no-user-gesture-required",
               f"--window-size={larghezza},{altezza}"):
         opzioni.add_argument(a)
     opzioni.add_argument(f"--user-data-dir={profilo or cartella_temporanea('gridolo-web-')}")

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web page's cues through Web Audio: every cue decoded by the browser as long as the
 WAV it was made from, each file decoded once, a new cue cutting off the one playing, the
-first cue heard within 100 ms of the first click, the alert sound for a file that is
-missing, a silent game without errors where the browser gives no sound, and no cue at all
-while Suoni is off (from the menu or ?suoni=0 in the address)."""
+first cue heard within 100 ms of the first click, and heard in a turn played by keys
+alone, under each browser's own autoplay rule; the alert sound for a file that is missing,
+a silent game without errors where the browser gives no sound, and no cue at all while
+Suoni is off (from the menu or ?suoni=0 in the address)."""
 
 import glob
 import os
@@ -14,6 +15,9 @@ import sys
 import unittest
 import wave
 
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import By, apri, cartella_pagina, cartella_temporanea, errori_console, servi
@@ -174,6 +178,21 @@ class Suoni(unittest.TestCase):
             lambda d: d.execute_script("return window.__primoSuono > 0"))
         clic, suono = driver.execute_script("return [window.__primoClic, window.__primoSuono]")
         self.assertLess(suono - clic, 100)
+
+    def test_primo_cue_di_un_turno_a_tastiera(self):
+        # No pointer ever: a context that only a pointer would start stays silent.
+        driver, _ = self.pagina(CRONOMETRO)
+        ActionChains(driver).send_keys(Keys.TAB, Keys.TAB).perform()
+        self.assertEqual(driver.execute_script("return document.activeElement.id"), "nuovo")
+        ActionChains(driver).send_keys(Keys.SPACE).perform()
+        try:
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return window.__primoSuono > 0"))
+        except TimeoutException:
+            pass
+        self.assertEqual(driver.execute_script(
+            "return [Label6.textContent, Text1 === document.activeElement, window.__primoSuono > 0]"),
+            ["", True, True])
 
     def test_file_mancante_suona_l_avviso(self):
         copia = os.path.join(cartella_temporanea("gridolo-suoni-"), "pagina")
