@@ -54,4 +54,38 @@ int pagineLibretto(int schede, bool soluzioni, double altezza) {
            (soluzioni ? pagineDi(schede, perPaginaSoluzioni(altezza)) : 0);
 }
 
+Disposizione disponiLibretto(int schede, bool soluzioni, double altezza) {
+    Disposizione d;
+    d.schede.reserve(static_cast<std::size_t>(schede));
+    for (int i = 0; i < schede; ++i) {
+        const int posto = i % schedeAPagina;
+        d.schede.push_back({i / schedeAPagina, posto % schedeInLargo, posto / schedeInLargo});
+    }
+    if (soluzioni) {
+        const int pagineSchede = pagineDi(schede, schedeAPagina);
+        const int righe = righeSoluzioni(altezza);
+        const int perPagina = perPaginaSoluzioni(altezza);
+        d.soluzioni.reserve(static_cast<std::size_t>(schede));
+        for (int i = 0; i < schede; ++i) {
+            const int posto = i % perPagina;
+            const int r = posto % righe;
+            d.soluzioni.push_back({pagineSchede + i / perPagina, posto / righe, r, r % 2 == 0});
+        }
+    }
+    d.pagine = pagineLibretto(schede, soluzioni, altezza);
+    return d;
+}
+
+std::string statoLibretto(int schede, int pagine, std::uint64_t seme) {
+    std::string stato = testoStato;
+    const std::string parti[] = {std::to_string(schede), schede == 1 ? parolaSchema : parolaSchemi,
+                                 std::to_string(pagine), pagine == 1 ? parolaPagina : parolaPagine,
+                                 std::to_string(seme)};
+    for (int k = 1; k <= static_cast<int>(std::size(parti)); ++k) {
+        const std::string segnaposto = '%' + std::to_string(k);
+        stato.replace(stato.find(segnaposto), segnaposto.size(), parti[k - 1]);
+    }
+    return stato;
+}
+
 } // namespace gridolo

@@ -7,10 +7,15 @@
 // web page: measures, type, colours and words. Plain C++, for the WebAssembly build too.
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace gridolo {
 
-inline constexpr int schedeAPagina = 4;
+// The boards of a page in a grid, left to right and then down.
+inline constexpr int schedeInLargo = 2;
+inline constexpr int schedeInAlto = 2;
+inline constexpr int schedeAPagina = schedeInLargo * schedeInAlto;
 inline constexpr double marginiMm = 12;
 
 // Page furniture, in twips.
@@ -53,6 +58,12 @@ inline constexpr const char* testoSoluzioni = "Soluzioni";
 inline constexpr const char* testoColonnaSchema = "Schema";
 inline constexpr const char* testoColonnaNumero = "numero";
 inline constexpr const char* testoColonnaSegno = "segno";
+// Said on the booklet's web page once the pages are there.
+inline constexpr const char* testoStato = "%1 %2, %3 %4, seme %5.";
+inline constexpr const char* parolaSchema = "schema";
+inline constexpr const char* parolaSchemi = "schemi";
+inline constexpr const char* parolaPagina = "pagina";
+inline constexpr const char* parolaPagine = "pagine";
 
 enum class Formato { A4, Letter };
 
@@ -75,5 +86,26 @@ int perPaginaSoluzioni(double altezza);
 
 // Pages of boards and of answers, for that many boards.
 int pagineLibretto(int schede, bool soluzioni, double altezza);
+
+// Where each board and each answer of a booklet lies, pages counted from 0: the boards'
+// pages first, then the answer key's. Worked out here once, for the PDF and the page.
+struct PostoScheda {
+    int pagina;
+    int colonna, riga; // in the page's grid of boards, from 0
+};
+struct PostoSoluzione {
+    int pagina;
+    int colonna, riga; // the answer column, and the row in it below its heading, from 0
+    bool ombreggiata;  // every other row, so the eye keeps to its row across
+};
+struct Disposizione {
+    std::vector<PostoScheda> schede;
+    std::vector<PostoSoluzione> soluzioni; // none without the answer key
+    int pagine = 0;
+};
+Disposizione disponiLibretto(int schede, bool soluzioni, double altezza);
+
+// "30 schemi, 11 pagine, seme 7.", "1 schema, 2 pagine, seme 7."
+std::string statoLibretto(int schede, int pagine, std::uint64_t seme);
 
 } // namespace gridolo

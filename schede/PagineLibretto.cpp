@@ -34,38 +34,49 @@ void scriviTesto(QPainter& pittore, const QRectF& dove, int allineamento, const 
     pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
 }
 
+// A board's place, its title and the board under it.
+QSizeF postoScheda(const QSizeF& area) {
+    return {(area.width() - spazio * (schedeInLargo - 1)) / schedeInLargo,
+            (area.height() - testata - piede - spazio * (schedeInAlto - 1)) / schedeInAlto};
+}
+
 void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine, std::uint64_t seme) {
     scriviTesto(pittore, QRectF(0, area.height() - piede, area.width(), piede),
                 Qt::AlignHCenter | Qt::AlignBottom,
                 parole(testoPiede).arg(pagina).arg(pagine).arg(seme), scritturaPiede);
 }
 
-void paginaSchede(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
+// The name and date line and the thin lines between the boards, to tell them apart at a
+// glance.
+void intestazioneSchede(QPainter& pittore, const QSizeF& area) {
     scriviTesto(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
                 parole(testoNomeData), scritturaNomeData);
-    const double larghezza = (area.width() - spazio) / 2;
-    const double altezza = (area.height() - testata - piede - spazio) / 2;
-    // Thin lines between the four boards, to tell them apart at a glance.
+    const QSizeF posto = postoScheda(area);
     pittore.setPen(QPen(colChiaro, twipsPerPixel, Qt::DashLine));
-    pittore.drawLine(QPointF(area.width() / 2, testata),
-                     QPointF(area.width() / 2, area.height() - piede - spazio / 2));
-    pittore.drawLine(QPointF(0, testata + altezza + spazio / 2),
-                     QPointF(area.width(), testata + altezza + spazio / 2));
-
-    const QRectF schema = areaSchema();
-    const int quante = std::min<int>(schedeAPagina, libretto.schede.size() - prima);
-    for (int i = 0; i < quante; ++i) {
-        const QRectF posto((i % 2) * (larghezza + spazio), testata + (i / 2) * (altezza + spazio),
-                           larghezza, altezza);
-        scriviTesto(pittore, posto, Qt::AlignLeft | Qt::AlignTop,
-                    parole(testoSchema).arg(prima + i + 1), scritturaTitoloScheda);
-        // As wide as the place allows, right under its title.
-        const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
-        const double alto =
-            std::min(sotto.height(), sotto.width() * schema.height() / schema.width());
-        disegnaScheda(pittore, QRectF(sotto.topLeft(), QSizeF(sotto.width(), alto)),
-                      libretto.schede[prima + i]);
+    for (int c = 1; c < schedeInLargo; ++c) {
+        const double x = c * (posto.width() + spazio) - spazio / 2;
+        pittore.drawLine(QPointF(x, testata), QPointF(x, area.height() - piede - spazio / 2));
     }
+    for (int r = 1; r < schedeInAlto; ++r) {
+        const double y = testata + r * (posto.height() + spazio) - spazio / 2;
+        pittore.drawLine(QPointF(0, y), QPointF(area.width(), y));
+    }
+}
+
+void disegnaPosto(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int i,
+                  const PostoScheda& p) {
+    const QSizeF dimensioni = postoScheda(area);
+    const QRectF posto(QPointF(p.colonna * (dimensioni.width() + spazio),
+                               testata + p.riga * (dimensioni.height() + spazio)),
+                       dimensioni);
+    scriviTesto(pittore, posto, Qt::AlignLeft | Qt::AlignTop, parole(testoSchema).arg(i + 1),
+                scritturaTitoloScheda);
+    // As wide as the place allows, right under its title.
+    static const QRectF schema = areaSchema();
+    const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
+    const double alto = std::min(sotto.height(), sotto.width() * schema.height() / schema.width());
+    disegnaScheda(pittore, QRectF(sotto.topLeft(), QSizeF(sotto.width(), alto)),
+                  libretto.schede[i]);
 }
 
 // A row of an answer column: the board's name on the left, then its number and its sign,
@@ -82,17 +93,13 @@ Campi campi(const QRectF& fascia) {
     return {fascia, campo(numeroDa, numeroA), campo(numeroA, segnoA)};
 }
 
-void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int prima) {
-    scriviTesto(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
-                parole(testoSoluzioni), scritturaTitoloSoluzioni);
-    const int righe = righeSoluzioni(area.height());
+void voceSoluzione(QPainter& pittore, const QSizeF& area, const Scheda& scheda, int i,
+                   const PostoSoluzione& p) {
     const double larghezza = area.width() / colonneSoluzioni;
+    const double x = p.colonna * larghezza;
     const int sinistra = Qt::AlignLeft | Qt::AlignVCenter;
     const int destra = Qt::AlignRight | Qt::AlignVCenter;
-    const int quante =
-        std::min<int>(perPaginaSoluzioni(area.height()), libretto.schede.size() - prima);
-    for (int colonna = 0; colonna * righe < quante; ++colonna) {
-        const double x = colonna * larghezza;
+    if (p.riga == 0) {
         const Campi intestazione = campi(QRectF(x, testata, larghezza, riga));
         scriviTesto(pittore, intestazione.nome, sinistra, parole(testoColonnaSchema),
                     scritturaIntestazione);
@@ -100,27 +107,19 @@ void paginaSoluzioni(QPainter& pittore, const QSizeF& area, const Libretto& libr
                     scritturaIntestazione);
         scriviTesto(pittore, intestazione.segno, destra, parole(testoColonnaSegno),
                     scritturaIntestazione);
-        for (int r = 0; r < righe && colonna * righe + r < quante; ++r) {
-            const int indice = prima + colonna * righe + r;
-            const Scheda& scheda = libretto.schede[indice];
-            const QRectF dove(x, testata + riga * (r + 1), larghezza, riga);
-            // Every other row shaded, so the eye keeps to its row across.
-            if (r % 2 == 0) {
-                pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(ombreggiato));
-            }
-            const Campi voce = campi(dove);
-            scriviTesto(pittore, voce.nome, sinistra, parole(testoSchema).arg(indice + 1),
-                        scritturaVoce);
-            scriviTesto(
-                pittore, voce.numero, destra,
+    }
+    const QRectF dove(x, testata + riga * (p.riga + 1), larghezza, riga);
+    if (p.ombreggiata) {
+        pittore.fillRect(dove.adjusted(0, 0, -spazio / 2, 0), QColor(ombreggiato));
+    }
+    const Campi voce = campi(dove);
+    scriviTesto(pittore, voce.nome, sinistra, parole(testoSchema).arg(i + 1), scritturaVoce);
+    scriviTesto(pittore, voce.numero, destra,
                 QString::number(numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
                 scritturaNumero);
-            scriviTesto(
-                pittore, voce.segno, destra,
+    scriviTesto(pittore, voce.segno, destra,
                 QString::fromStdString(segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
                 scritturaSegno);
-        }
-    }
 }
 
 } // namespace
@@ -138,34 +137,41 @@ int pagineLibretto(const Libretto& libretto, const QSizeF& area) {
 
 void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto) {
     const QSizeF area = areaInTwips(foglio);
-    const int pagine = pagineLibretto(libretto, area);
-    const int schede = static_cast<int>(libretto.schede.size());
-    int pagina = 0;
-    // Each page starts from the device's own units, whatever the last one left.
-    const auto nuovaPagina = [&] {
-        if (pagina > 0 && !foglio.newPage()) {
+    const Disposizione d = disponiLibretto(static_cast<int>(libretto.schede.size()),
+                                           libretto.soluzioni, area.height());
+    int pagina = -1;
+    // A new page when the next board or answer lies on one; each starts from the device's
+    // own units, whatever the last one left.
+    const auto su = [&](int p, const auto& intestazione) {
+        if (p == pagina) {
+            return true;
+        }
+        if (pagina >= 0 && !foglio.newPage()) {
             return false;
         }
-        ++pagina;
+        pagina = p;
         pittore.resetTransform();
         pittore.scale(foglio.logicalDpiX() / twipsPerPollice,
                       foglio.logicalDpiY() / twipsPerPollice);
-        piePagina(pittore, area, pagina, pagine, libretto.seme);
+        piePagina(pittore, area, pagina + 1, d.pagine, libretto.seme);
+        intestazione();
         return true;
     };
-    for (int prima = 0; prima < schede; prima += schedeAPagina) {
-        if (!nuovaPagina()) {
+    for (std::size_t i = 0; i < d.schede.size(); ++i) {
+        if (!su(d.schede[i].pagina, [&] { intestazioneSchede(pittore, area); })) {
             return;
         }
-        paginaSchede(pittore, area, libretto, prima);
+        disegnaPosto(pittore, area, libretto, static_cast<int>(i), d.schede[i]);
     }
-    if (libretto.soluzioni) {
-        for (int prima = 0; prima < schede; prima += perPaginaSoluzioni(area.height())) {
-            if (!nuovaPagina()) {
-                return;
-            }
-            paginaSoluzioni(pittore, area, libretto, prima);
+    for (std::size_t i = 0; i < d.soluzioni.size(); ++i) {
+        const auto titoloSoluzioni = [&] {
+            scriviTesto(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignLeft | Qt::AlignTop,
+                        parole(testoSoluzioni), scritturaTitoloSoluzioni);
+        };
+        if (!su(d.soluzioni[i].pagina, titoloSoluzioni)) {
+            return;
         }
+        voceSoluzione(pittore, area, libretto.schede[i], static_cast<int>(i), d.soluzioni[i]);
     }
 }
 

@@ -31,7 +31,7 @@ casi=(
   'index.html :: s/@TITOLO@/Gridolo/g :: no placeholder @TITOLO@'
   'schede.html :: s|</body>|@RIMASTO@</body>| :: @RIMASTO@ is left without a value'
   'index.html :: s/ id="avviso-ok"// :: no element with the id avviso-ok'
-  'schede.html :: s/ data-colonne="@COLONNE@"/ colonne="@COLONNE@"/ :: no data-colonne'
+  'schede.html :: s/ data-piede="@PIEDE@"/ piede="@PIEDE@"/ :: no data-piede'
 )
 for caso in "${casi[@]}"; do
   modello=${caso%% :: *}

@@ -4,15 +4,18 @@
 // The booklet for the web page, behind plain C functions: the form's fields read by the
 // command's own rules, and the boards made as gridolo-schede makes them, so a seed gives
 // the same booklet in both.
+#include "engine/Celle.h"
 #include "engine/FonteSeminata.h"
 #include "foglio/FoglioLibretto.h"
 #include "foglio/RegoleOpzioni.h"
 #include "foglio/Schede.h"
 
 #include <array>
+#include <cstdint>
 #include <emscripten/emscripten.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gridolo {
 namespace {
@@ -20,12 +23,10 @@ namespace {
 enum Campo { campoSchede, campoSeme, campoFormato, campi };
 
 struct StatoLibretto {
-    std::string testi;
     std::array<std::string, campi> errori;
-    std::vector<Scheda> schede;
+    std::vector<std::int32_t> tavola;
     std::string seme;
-    double altezza = 0;
-    bool soluzioni = true;
+    std::string stato;
 };
 
 StatoLibretto& libretto() {
@@ -33,9 +34,35 @@ StatoLibretto& libretto() {
     return l;
 }
 
-const Scheda* trova(int i) {
-    const auto& schede = libretto().schede;
-    return i >= 0 && static_cast<std::size_t>(i) < schede.size() ? &schede[i] : nullptr;
+// The whole booklet as the page places it, in one table of integers: first the boards,
+// the answers, the pages, the number cells and the sign cells a board has; then for each
+// board its page, column and row in the page's grid, its blank number cell and sign cell,
+// its numbers and its signs as characters (0 for a blank one); then for each answer its
+// page, column, row, whether it is shaded, the number and the sign.
+std::vector<std::int32_t> tavola(const std::vector<Scheda>& schede, const Disposizione& d) {
+    std::vector<std::int32_t> t{static_cast<std::int32_t>(schede.size()),
+                                static_cast<std::int32_t>(d.soluzioni.size()), d.pagine,
+                                celleNumero, celleSegno};
+    for (std::size_t i = 0; i < schede.size(); ++i) {
+        const Scheda& s = schede[i];
+        const PostoScheda& p = d.schede[i];
+        t.insert(t.end(),
+                 {p.pagina, p.colonna, p.riga, s.nascosti.numNascosto, s.nascosti.opNascosto});
+        for (int k = 0; k < celleNumero; ++k) {
+            t.push_back(k == s.nascosti.numNascosto ? 0 : numeroDellaCella(s.schema, k));
+        }
+        for (int j = 0; j < celleSegno; ++j) {
+            t.push_back(j == s.nascosti.opNascosto ? 0 : segnoDellaCella(s.schema, j).front());
+        }
+    }
+    for (std::size_t i = 0; i < d.soluzioni.size(); ++i) {
+        const Scheda& s = schede[i];
+        const PostoSoluzione& p = d.soluzioni[i];
+        t.insert(t.end(), {p.pagina, p.colonna, p.riga, p.ombreggiata ? 1 : 0,
+                           numeroDellaCella(s.schema, s.nascosti.numNascosto),
+                           segnoDellaCella(s.schema, s.nascosti.opNascosto).front()});
+    }
+    return t;
 }
 
 } // namespace
@@ -45,13 +72,6 @@ using gridolo::libretto;
 
 extern "C" {
 
-// Room for the page to write the form's texts into, as UTF-8 with their ends marked.
-EMSCRIPTEN_KEEPALIVE char* libretto_spazio(int byte) {
-    auto& testi = libretto().testi;
-    testi.assign(static_cast<std::size_t>(byte > 0 ? byte : 0), '\0');
-    return testi.data();
-}
-
 // Reads the form and, when every field is right, makes the boards: 1 then, else 0 and each
 // wrong field's words. An empty seed is drawn as the command draws one.
 EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, const char* formato,
@@ -59,7 +79,8 @@ EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, 
     using namespace gridolo;
     auto& l = libretto();
     l.errori = {};
-    l.schede.clear();
+    l.tavola.clear();
+    l.stato.clear();
     const auto n = leggiSchede(schede);
     const std::string_view testoSeme(seme);
     const auto s = testoSeme.empty() ? std::optional(semeDallOrologio()) : leggiSeme(testoSeme);
@@ -77,10 +98,11 @@ EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, 
         return 0;
     }
     FonteSeminata fonte(*s);
-    l.schede = preparaSchede(*n, fonte);
+    const auto fatte = preparaSchede(*n, fonte);
+    const Disposizione d = disponiLibretto(*n, soluzioni != 0, altezzaArea(carta(*f)));
+    l.tavola = tavola(fatte, d);
     l.seme = std::to_string(*s);
-    l.altezza = altezzaArea(carta(*f));
-    l.soluzioni = soluzioni != 0;
+    l.stato = statoLibretto(*n, d.pagine, *s);
     return 1;
 }
 
@@ -94,41 +116,17 @@ EMSCRIPTEN_KEEPALIVE const char* libretto_seme() {
     return libretto().seme.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int libretto_schede() {
-    return static_cast<int>(libretto().schede.size());
+// The booklet the form made, as tavola() lays it out; it holds the numbers of boards
+// and answers first, 0 before a booklet is made.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* libretto_disposizione() {
+    static const std::int32_t vuota[2] = {0, 0};
+    const auto& t = libretto().tavola;
+    return t.empty() ? vuota : t.data();
 }
 
-EMSCRIPTEN_KEEPALIVE int libretto_pagine() {
-    const auto& l = libretto();
-    return gridolo::pagineLibretto(static_cast<int>(l.schede.size()), l.soluzioni, l.altezza);
-}
-
-// Rows of an answer column on the chosen paper.
-EMSCRIPTEN_KEEPALIVE int libretto_righe_soluzioni() {
-    return gridolo::righeSoluzioni(libretto().altezza);
-}
-
-// Board i's number cell k (0 to 8, row by row); 0 for no such board.
-EMSCRIPTEN_KEEPALIVE int libretto_numero(int i, int k) {
-    const auto* s = gridolo::trova(i);
-    return s && k >= 0 && k < 9 ? gridolo::numeroDellaCella(s->schema, k) : 0;
-}
-
-// Board i's sign cell j (0 to 5) as its character, '+' or '-'.
-EMSCRIPTEN_KEEPALIVE int libretto_segno(int i, int j) {
-    const auto* s = gridolo::trova(i);
-    return s && j >= 0 && j < 6 ? gridolo::segnoDellaCella(s->schema, j).front() : 0;
-}
-
-// The number cell and the sign cell board i leaves blank.
-EMSCRIPTEN_KEEPALIVE int libretto_numero_nascosto(int i) {
-    const auto* s = gridolo::trova(i);
-    return s ? s->nascosti.numNascosto : -1;
-}
-
-EMSCRIPTEN_KEEPALIVE int libretto_segno_nascosto(int i) {
-    const auto* s = gridolo::trova(i);
-    return s ? s->nascosti.opNascosto : -1;
+// What the page says once the pages are there.
+EMSCRIPTEN_KEEPALIVE const char* libretto_stato() {
+    return libretto().stato.c_str();
 }
 
 } // extern "C"

@@ -3,6 +3,7 @@
 
 // The game's state for the web page, behind plain C functions the page calls: the same
 // engine and answer check as the window's. A covered cell's value never leaves here.
+#include "engine/Celle.h"
 #include "engine/LetturaNumero.h"
 #include "engine/Risposta.h"
 #include "engine/Schema.h"
@@ -44,7 +45,6 @@ struct Partita {
     Numero punteggio = 0;
     Nascosti nascosti;
     bool turnoIniziato = false;
-    std::string testi;
 };
 
 Partita& partita() {
@@ -82,27 +82,30 @@ EMSCRIPTEN_KEEPALIVE int gridolo_segno_nascosto() {
     return partita().turnoIniziato ? partita().nascosti.opNascosto : -1;
 }
 
-// Number cell k (0 to 8, row by row); 0, which no board holds, for the covered one.
+// How many number cells and sign cells a board has.
+EMSCRIPTEN_KEEPALIVE int gridolo_celle_numero() {
+    return gridolo::celleNumero;
+}
+
+EMSCRIPTEN_KEEPALIVE int gridolo_celle_segno() {
+    return gridolo::celleSegno;
+}
+
+// Number cell k, numbered as in engine/Celle.h; 0, which no board holds, for the covered
+// one.
 EMSCRIPTEN_KEEPALIVE int gridolo_cella(int k) {
-    if (k < 0 || k > 8 || k == gridolo_cella_nascosta()) {
+    if (k < 0 || k >= gridolo::celleNumero || k == gridolo_cella_nascosta()) {
         return 0;
     }
     return gridolo::numeroDellaCella(partita().schema, k);
 }
 
-// Sign cell j (0 to 5) as its character, '+' or '-'; 0 for the covered one.
+// Sign cell j as its character, '+' or '-'; 0 for the covered one.
 EMSCRIPTEN_KEEPALIVE int gridolo_segno(int j) {
-    if (j < 0 || j > 5 || j == gridolo_segno_nascosto()) {
+    if (j < 0 || j >= gridolo::celleSegno || j == gridolo_segno_nascosto()) {
         return 0;
     }
     return gridolo::segnoDellaCella(partita().schema, j).front();
-}
-
-// Room for the page to write the typed texts into, as UTF-8 with their ends marked.
-EMSCRIPTEN_KEEPALIVE char* gridolo_spazio(int byte) {
-    auto& testi = partita().testi;
-    testi.assign(static_cast<std::size_t>(byte > 0 ? byte : 0), '\0');
-    return testi.data();
 }
 
 // An answer: 0 when the number box holds no number, else the cue variant 1 to 5, negative

@@ -3,60 +3,53 @@
 /* The page's side of the game: the start-up, the new turn, the answer and the printing,
    as the window does them. The rules (boards, hidden cells, reading the typed number,
    judging the answer, the score) run in the WebAssembly engine; a covered value never
-   reaches the page. */
+   reaches the page. The controls, by their part in the game, and the game's words are
+   written into the page by its build tool from the design. */
 
 import creaMotore from './motore.js';
+import { tieniCopia } from './copia.js';
+import { scriviTesti } from './memoria.js';
 import { segnoMostrato } from './segni.js';
 import { accendiSuoni, preparaSuoni, suonaBene, suonaLegno, suonaSbaglio } from './suoni.js';
 import { tendina } from './tendina.js';
 
 const $ = (id) => document.getElementById(id);
-const Label1 = Array.from({ length: 9 }, (_, k) => $(`Label1_${k}`));
-const Label2 = Array.from({ length: 6 }, (_, j) => $(`Label2_${j}`));
-const [nuovo, INVIO, Combo1, Text1] = ['nuovo', 'INVIO', 'Combo1', 'Text1'].map($);
-const [Label6, Label7, Label8, Label9, Label10] = [6, 7, 8, 9, 10].map((n) => $(`Label${n}`));
-const [macchia, stoffa, mnusttampa, avviso] = ['macchia', 'stoffa', 'mnusttampa', 'avviso'].map($);
-const [area, annuncio, equazioni] = ['area', 'annuncio', 'equazioni'].map($);
+const [area, annuncio, equazioni, mnusttampa, avviso] =
+  ['area', 'annuncio', 'equazioni', 'mnusttampa', 'avviso'].map($);
 const [mnuSchermoIntero, mnuSuoni] = ['mnuSchermoIntero', 'mnuSuoni'].map($);
+const parte = (ruolo) => area.dataset[ruolo].split(' ').map($);
+const [Label1, Label2, nonStampati, [Label9, Label10]] =
+  ['celleNumero', 'celleSegno', 'fuoriDalFoglio', 'legende'].map(parte);
+const [nuovo, INVIO, Combo1, Text1, Label6, Label7, Label8, macchia, stoffa] = [
+  'pulsanteNuovo', 'pulsanteInvio', 'casellaSegno', 'casellaNumero', 'etichettaEsito',
+  'punteggio', 'didascaliaPunteggio', 'coperturaNumero', 'coperturaSegno',
+].map((ruolo) => parte(ruolo)[0]);
 const valore = (cella) => cella.querySelector('.valore');
-const nonStampati = area.dataset.fuoriDalFoglio.split(' ').map($);
-const codificatore = new TextEncoder();
 const segni = tendina(Combo1);
 
 let motore = null;
 
+/* Each cell with what the engine shows of it: 0, no value, for one a cover hides. */
+function celle() {
+  const segno = (codice) => segnoMostrato(String.fromCharCode(codice));
+  return [
+    ...Label1.map((cella, k) => [cella, motore._gridolo_cella(k), String]),
+    ...Label2.map((cella, j) => [cella, motore._gridolo_segno(j), segno]),
+  ];
+}
+
 function mostraSchema() {
-  Label1.forEach((cella, k) => {
-    const numero = motore._gridolo_cella(k);
-    valore(cella).textContent = numero > 0 ? String(numero) : '';
-  });
-  Label2.forEach((cella, j) => {
-    const segno = motore._gridolo_segno(j);
-    valore(cella).textContent = segno ? segnoMostrato(String.fromCharCode(segno)) : '';
-  });
-}
-
-/* An emptied self-sizing cell has no width left, yet it still lies where it was. */
-function riquadro(el) {
-  return {
-    x: el.offsetLeft,
-    y: el.offsetTop,
-    l: Math.max(el.offsetWidth, 1),
-    a: Math.max(el.offsetHeight, 1),
-  };
-}
-
-function siToccano(a, b) {
-  return a.x < b.x + b.l && b.x < a.x + a.l && a.y < b.y + b.a && b.y < a.y + a.a;
+  for (const [cella, v, testo] of celle()) {
+    valore(cella).textContent = v ? testo(v) : '';
+  }
 }
 
 /* A cell under a cover is read as "nascosto", as the window names it, and so is it in
    its row and its column. */
 function aggiornaNomiCelle() {
-  const coperture = [macchia, stoffa].filter((c) => !c.hidden).map(riquadro);
   const detto = new Map();
-  for (const cella of [...Label1, ...Label2]) {
-    const sotto = coperture.some((c) => siToccano(c, riquadro(cella)));
+  for (const [cella, v] of celle()) {
+    const sotto = !v;
     cella.firstElementChild.textContent = sotto ? cella.dataset.nomeNascosto : cella.dataset.nome;
     detto.set(cella.id, sotto ? equazioni.dataset.nascosto : valore(cella).textContent);
   }
@@ -107,30 +100,18 @@ function nuovo_Click() {
   annuncia(annuncio.dataset.nuovoSchema);
 }
 
-/* Both texts go to the engine as UTF-8, each ended by a zero byte. */
-function rispondi(numero, segno) {
-  const n = codificatore.encode(numero);
-  const s = codificatore.encode(segno);
-  const dove = motore._gridolo_spazio(n.length + s.length + 2);
-  motore.HEAPU8.set(n, dove);
-  motore.HEAPU8[dove + n.length] = 0;
-  motore.HEAPU8.set(s, dove + n.length + 1);
-  motore.HEAPU8[dove + n.length + 1 + s.length] = 0;
-  return motore._gridolo_invio(dove, dove + n.length + 1);
-}
-
 function INVIO_Click() {
-  const esito = rispondi(Text1.value, Combo1.value);
+  const esito = motore._gridolo_invio(...scriviTesti(motore, [Text1.value, Combo1.value]));
   if (esito === 0) {
     avviso.showModal();
     return;
   }
   if (esito > 0) {
     suonaBene(esito);
-    Label6.textContent = 'Bravo!';
+    Label6.textContent = Label6.dataset.giusto;
   } else {
     suonaSbaglio(-esito);
-    Label6.textContent = 'Riprova!';
+    Label6.textContent = Label6.dataset.sbagliato;
   }
   Label8.hidden = false;
   Label7.textContent = String(motore._gridolo_punteggio());
@@ -268,9 +249,5 @@ export async function avvia(prepara = () => {}) {
   document.body.classList.add('pronto');
   Text1.focus();
   performance.mark('gridolo-pronto');
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker
-      .register('sw.js')
-      .catch((errore) => console.debug('Gridolo: no offline copy', errore));
-  }
+  tieniCopia();
 }

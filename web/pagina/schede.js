@@ -5,54 +5,33 @@
    form's state is kept in the address, and nowhere else. */
 
 import creaLibretto from './libretto.js';
+import { tieniCopia } from './copia.js';
+import { leggiTesto, scriviTesti } from './memoria.js';
 import { segnoMostrato } from './segni.js';
 
 const $ = (id) => document.getElementById(id);
 const [modulo, campoSchede, campoSeme, campoFormato, campoSoluzioni] =
   ['modulo', 'n', 'seme', 'formato', 'soluzioni'].map($);
 const [libretto, stato, stampa] = ['libretto', 'stato', 'stampa'].map($);
+/* Taken into this document once, so each copy is made here and not moved across. */
 const modelli = Object.fromEntries(
-  ['schede', 'posto', 'soluzioni', 'colonna'].map((m) => [m, $(`modello-${m}`).content]),
+  ['schede', 'posto', 'soluzioni', 'colonna'].map((m) => [m, document.importNode($(`modello-${m}`).content, true).firstElementChild]),
 );
 /* In the module's order of fields: boards, seed, paper. */
 const campi = [campoSchede, campoSeme, campoFormato];
-const SCHEDE_A_PAGINA = Number(libretto.dataset.schedeAPagina);
-const COLONNE = Number(libretto.dataset.colonne);
-const codificatore = new TextEncoder();
 const titoloPagina = document.title;
 
 let motore = null;
 /* What the pages on screen were laid out from, to tell whether the form has changed. */
 let disposto = null;
 
-function testo(puntatore) {
-  const byte = motore.HEAPU8;
-  let fine = puntatore;
-  while (byte[fine] !== 0) fine += 1;
-  return new TextDecoder().decode(byte.subarray(puntatore, fine));
-}
-
 function riempi(formato, ...valori) {
   return valori.reduce((t, v, i) => t.replace(`%${i + 1}`, String(v)), formato);
 }
 
-/* The fields' texts into the module's memory, each with its end marked. */
-function scriviTesti(testi) {
-  const codificati = testi.map((t) => codificatore.encode(t));
-  const totale = codificati.reduce((n, c) => n + c.length + 1, 0);
-  let puntatore = motore._libretto_spazio(totale);
-  return codificati.map((c) => {
-    motore.HEAPU8.set(c, puntatore);
-    motore.HEAPU8[puntatore + c.length] = 0;
-    const inizio = puntatore;
-    puntatore += c.length + 1;
-    return inizio;
-  });
-}
-
 function mostraErrori() {
   campi.forEach((campo, i) => {
-    const parole = testo(motore._libretto_errore(i));
+    const parole = leggiTesto(motore, motore._libretto_errore(i));
     const errore = $(`${campo.id}-errore`);
     errore.textContent = parole ? parole[0].toUpperCase() + parole.slice(1) : '';
     if (parole) campo.setAttribute('aria-invalid', 'true');
@@ -61,32 +40,13 @@ function mostraErrori() {
 }
 
 /* A blank cell is empty on paper; a screen reader says it is hidden, as in the game. */
-function parolaNascosto() {
-  const parola = document.createElement('span');
-  parola.className = 'solo-lettura';
-  parola.textContent = libretto.dataset.nascosto;
-  return parola;
-}
+const nascosto = document.createElement('span');
+nascosto.className = 'solo-lettura';
+nascosto.textContent = libretto.dataset.nascosto;
 
-function cella(scheda, i) {
-  const copia = modelli.posto.cloneNode(true);
-  const nascostoNumero = motore._libretto_numero_nascosto(i);
-  const nascostoSegno = motore._libretto_segno_nascosto(i);
-  copia.querySelector('h2').textContent = riempi(libretto.dataset.schema, i + 1);
-  for (const n of copia.querySelectorAll('[data-numero]')) {
-    const k = Number(n.dataset.numero);
-    if (k === nascostoNumero) n.append(parolaNascosto());
-    else n.textContent = String(motore._libretto_numero(i, k));
-  }
-  for (const s of copia.querySelectorAll('[data-segno]')) {
-    const j = Number(s.dataset.segno);
-    if (j === nascostoSegno) s.append(parolaNascosto());
-    else s.textContent = segnoMostrato(String.fromCharCode(motore._libretto_segno(i, j)));
-  }
-  copia.querySelector('.casella-macchia').classList.add(`su-${nascostoNumero}`);
-  copia.querySelector('.casella-stoffa').classList.add(`su-${nascostoSegno}`);
-  scheda.append(copia);
-}
+/* What each element of a board stands for: a number cell, a sign cell or the box that a
+   cover leaves on a blank number or sign. */
+const partiScheda = [...modelli.posto.querySelector('.scheda').children].map((e) => e.dataset);
 
 function pagina(modello, numero, pagine, seme) {
   const copia = modello.cloneNode(true);
@@ -94,14 +54,18 @@ function pagina(modello, numero, pagine, seme) {
   return copia;
 }
 
-function voce(i) {
+function cella(el, valore, carattere) {
+  if (valore === 0) el.append(nascosto.cloneNode(true));
+  else el.textContent = carattere ? segnoMostrato(String.fromCharCode(valore)) : String(valore);
+}
+
+function voce(i, numero, segno, ombreggiata) {
   const riga = document.createElement('div');
-  riga.className = 'voce';
+  riga.className = ombreggiata ? 'voce pari' : 'voce';
   const campiVoce = [
     ['voce-nome', riempi(libretto.dataset.schema, i + 1)],
-    ['voce-numero numero', String(motore._libretto_numero(i, motore._libretto_numero_nascosto(i)))],
-    ['voce-segno segno',
-      String.fromCharCode(motore._libretto_segno(i, motore._libretto_segno_nascosto(i)))],
+    ['voce-numero numero', String(numero)],
+    ['voce-segno segno', String.fromCharCode(segno)],
   ];
   for (const [classe, parole] of campiVoce) {
     const span = document.createElement('span');
@@ -112,43 +76,52 @@ function voce(i) {
   return riga;
 }
 
-/* The pages from the boards the module made: four boards a page, then the answer key in
-   columns, as gridolo-schede lays them out. */
-function disponi(seme, formato, soluzioni) {
-  const quante = motore._libretto_schede();
-  const pagine = motore._libretto_pagine();
-  const righe = motore._libretto_righe_soluzioni();
+/* The pages as the module laid them out (see libretto_disposizione): each board and each
+   answer where it says, nothing reckoned here. */
+function disponi(seme, formato) {
+  const t = new Int32Array(motore.HEAPU8.buffer);
+  let at = motore._libretto_disposizione() / Int32Array.BYTES_PER_ELEMENT;
+  const prossimo = () => t[at++];
+  const alcuni = (quanti) => Array.from({ length: quanti }, prossimo);
+  const [schede, soluzioni, pagine, numeri, segni] =
+    [prossimo(), prossimo(), prossimo(), prossimo(), prossimo()];
   const fogli = document.createDocumentFragment();
-  let numero = 0;
-  for (let prima = 0; prima < quante; prima += SCHEDE_A_PAGINA) {
-    const foglio = pagina(modelli.schede, ++numero, pagine, seme);
-    const area = foglio.querySelector('.pagina');
-    for (let i = prima; i < Math.min(prima + SCHEDE_A_PAGINA, quante); i += 1) {
-      cella(area, i);
-      const posto = area.lastElementChild;
-      if ((i - prima) % 2 === 1) posto.classList.add('destra');
-      if (i - prima >= 2) posto.classList.add('sotto');
-    }
-    fogli.append(foglio);
-  }
-  if (soluzioni) {
-    for (let prima = 0; prima < quante; prima += righe * COLONNE) {
-      const foglio = pagina(modelli.soluzioni, ++numero, pagine, seme);
-      const area = foglio.querySelector('.pagina');
-      for (let k = 0; k < COLONNE && prima + k * righe < quante; k += 1) {
-        const colonna = modelli.colonna.cloneNode(true).firstElementChild;
-        colonna.classList.add(`k${k}`);
-        const fine = Math.min(prima + (k + 1) * righe, quante);
-        for (let i = prima + k * righe; i < fine; i += 1) {
-          const riga = voce(i);
-          // Every other row shaded, so the eye keeps to its row across.
-          if ((i - prima - k * righe) % 2 === 0) riga.classList.add('pari');
-          colonna.append(riga);
-        }
-        area.append(colonna);
-      }
+  const aree = [];
+  const areaDi = (p, modello) => {
+    if (!aree[p]) {
+      const foglio = pagina(modello, p + 1, pagine, seme);
+      aree[p] = foglio.querySelector('.pagina');
       fogli.append(foglio);
     }
+    return aree[p];
+  };
+  for (let i = 0; i < schede; i += 1) {
+    const [p, colonna, riga, numeroNascosto, segnoNascosto] =
+      [prossimo(), prossimo(), prossimo(), prossimo(), prossimo()];
+    const valoriNumeri = alcuni(numeri);
+    const valoriSegni = alcuni(segni);
+    const posto = modelli.posto.cloneNode(true);
+    posto.classList.add(`x${colonna}`, `y${riga}`);
+    posto.firstElementChild.textContent = riempi(libretto.dataset.schema, i + 1);
+    const parti = posto.lastElementChild.children;
+    partiScheda.forEach((parte, n) => {
+      if (parte.numero !== undefined) cella(parti[n], valoriNumeri[parte.numero], false);
+      else if (parte.segno !== undefined) cella(parti[n], valoriSegni[parte.segno], true);
+      else if (parte.copreNumero !== undefined) parti[n].classList.add(`su-${numeroNascosto}`);
+      else if (parte.copreSegno !== undefined) parti[n].classList.add(`su-${segnoNascosto}`);
+    });
+    areaDi(p, modelli.schede).append(posto);
+  }
+  let colonnaAperta = null;
+  for (let i = 0; i < soluzioni; i += 1) {
+    const [p, colonna, riga, ombreggiata, numero, segno] =
+      [prossimo(), prossimo(), prossimo(), prossimo(), prossimo(), prossimo()];
+    if (riga === 0) {
+      colonnaAperta = modelli.colonna.cloneNode(true);
+      colonnaAperta.classList.add(`k${colonna}`);
+      areaDi(p, modelli.soluzioni).append(colonnaAperta);
+    }
+    colonnaAperta.append(voce(i, numero, segno, ombreggiata === 1));
   }
   libretto.className = `carta-${formato}`;
   libretto.replaceChildren(fogli);
@@ -172,7 +145,7 @@ function stessoModulo(a, b) {
 /* Lays out the booklet the form asks for; nothing but the messages when a field is wrong,
    and the fields keep what was typed. True when the pages are there. */
 function prepara(richiesta = leggiModulo()) {
-  const [n, seme, formato] = scriviTesti([richiesta.n, richiesta.seme, richiesta.formato]);
+  const [n, seme, formato] = scriviTesti(motore, [richiesta.n, richiesta.seme, richiesta.formato]);
   const riuscito = motore._libretto_prepara(n, seme, formato, richiesta.soluzioni ? 1 : 0) === 1;
   mostraErrori();
   if (!riuscito) {
@@ -183,16 +156,14 @@ function prepara(richiesta = leggiModulo()) {
     stato.textContent = '';
     return false;
   }
-  const semeUsato = testo(motore._libretto_seme());
+  const semeUsato = leggiTesto(motore, motore._libretto_seme());
   campoSeme.value = semeUsato;
-  disponi(semeUsato, richiesta.formato, richiesta.soluzioni);
+  disponi(semeUsato, richiesta.formato);
   disposto = { ...leggiModulo(), formato: richiesta.formato };
   const indirizzo = new URLSearchParams({ n: richiesta.n, seme: semeUsato, formato: richiesta.formato });
   if (!richiesta.soluzioni) indirizzo.set('soluzioni', '0');
   history.replaceState(null, '', `?${indirizzo}`);
-  const pagine = motore._libretto_pagine();
-  const schemi = motore._libretto_schede();
-  stato.textContent = `${schemi} ${schemi === 1 ? 'schema' : 'schemi'}, ${pagine} ${pagine === 1 ? 'pagina' : 'pagine'}, seme ${semeUsato}.`;
+  stato.textContent = leggiTesto(motore, motore._libretto_stato());
   return true;
 }
 
@@ -218,13 +189,6 @@ function dallIndirizzo() {
   prepara(richiesta);
 }
 
-function registraServiceWorker() {
-  if (!('serviceWorker' in navigator)) return;
-  navigator.serviceWorker.register('sw.js').catch((errore) => {
-    console.warn('Schede di Gridolo: la copia per usarla senza rete non si può tenere:', errore);
-  });
-}
-
 async function avvia() {
   motore = await creaLibretto();
   modulo.addEventListener('submit', (evento) => {
@@ -236,7 +200,7 @@ async function avvia() {
   });
   dallIndirizzo();
   document.body.classList.add('pronto');
-  registraServiceWorker();
+  tieniCopia();
 }
 
 avvia();

@@ -8,9 +8,11 @@
 #include "disegno/NomiAccessibili.h"
 #include "disegno/OrdineLettura.h"
 #include "disegno/Parole.h"
+#include "disegno/Ruoli.h"
 #include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/VociMenu.h"
+#include "engine/Celle.h"
 #include "web/pianta/Comuni.h"
 #include "web/pianta/Modello.h"
 
@@ -41,12 +43,12 @@ QString misure(const char* risorsa) {
 }
 
 bool cella(const Controllo& c) {
-    return std::string_view(c.nome) == "Label1" || std::string_view(c.nome) == "Label2";
+    return eNumero(c) || eSegno(c);
 }
 
 // The score's figure is read with the caption before it: "Punteggio =".
 const char* nominatoDa(const Controllo& c) {
-    return std::string_view(c.nome) == "Label7" ? "Label8" : nullptr;
+    return std::string_view(c.nome) == ruolo::punteggio ? ruolo::didascaliaPunteggio : nullptr;
 }
 
 const char* didascaliaDi(const Controllo& c) {
@@ -139,6 +141,13 @@ QString elemento(const Controllo& c) {
         if (const char* casella = casellaDi(c)) {
             return QStringLiteral("<label id=\"%1\" for=\"%2\"%3>%4</label>")
                 .arg(id, QString::fromLatin1(casella), attrClasse, testo);
+        }
+        if (std::string_view(c.nome) == ruolo::esito) {
+            // The two words it shows, for the page to put there.
+            return QStringLiteral(
+                       "<div id=\"%1\"%2 data-giusto=\"%3\" data-sbagliato=\"%4\">%5</div>")
+                .arg(id, attrClasse, html(QString::fromUtf8(parole::giusto)),
+                     html(QString::fromUtf8(parole::sbagliato)), testo);
         }
         return QStringLiteral("<div id=\"%1\"%2>%3</div>").arg(id, attrClasse, testo);
     case Tipo::linea:
@@ -292,6 +301,34 @@ QString controlliHtml() {
     return h;
 }
 
+// The ids of an array's elements, in their order.
+QString elementi(const char* nome, int quanti) {
+    QStringList ids;
+    for (int k = 0; k < quanti; ++k) {
+        ids << nomeControllo(nome, k);
+    }
+    return ids.join(u' ');
+}
+
+// Each control's part in the game, by the ids the page's script finds it by.
+void ruoli(Segnaposti& valori) {
+    const auto nome = [](const char* n) { return QString::fromLatin1(n); };
+    valori.insert({
+        {QStringLiteral("CELLE_NUMERO"), elementi(ruolo::cellaNumero, celleNumero)},
+        {QStringLiteral("CELLE_SEGNO"), elementi(ruolo::cellaSegno, celleSegno)},
+        {QStringLiteral("COPERTURA_NUMERO"), nome(ruolo::coperturaNumero)},
+        {QStringLiteral("COPERTURA_SEGNO"), nome(ruolo::coperturaSegno)},
+        {QStringLiteral("CASELLA_NUMERO"), nome(ruolo::casellaNumero)},
+        {QStringLiteral("CASELLA_SEGNO"), nome(ruolo::casellaSegno)},
+        {QStringLiteral("NUOVO"), nome(ruolo::nuovo)},
+        {QStringLiteral("INVIO"), nome(ruolo::invio)},
+        {QStringLiteral("ESITO"), nome(ruolo::esito)},
+        {QStringLiteral("PUNTEGGIO"), nome(ruolo::punteggio)},
+        {QStringLiteral("DIDASCALIA_PUNTEGGIO"), nome(ruolo::didascaliaPunteggio)},
+        {QStringLiteral("LEGENDE"), nome(ruolo::legendaNumero) + u' ' + nome(ruolo::legendaSegno)},
+    });
+}
+
 QString manifesto() {
     const DescrizioneForm& form = descrizioneForm1();
     return QStringLiteral(
@@ -319,7 +356,7 @@ Segnaposti segnaposti() {
     for (const char* nome : fuoriDalFoglio()) {
         fuori << QString::fromLatin1(nome);
     }
-    return {
+    Segnaposti valori{
         // Alone on its line in the template, whose line end closes the last control's.
         {QStringLiteral("CONTROLLI"), controlliHtml().chopped(1)},
         {QStringLiteral("TITOLO"), html(QString::fromUtf8(descrizioneForm1().titolo))},
@@ -333,7 +370,11 @@ Segnaposti segnaposti() {
         {QStringLiteral("ANNUNCIO_ESITO"),
          html(annuncioEsito(QStringLiteral("{esito}"), QStringLiteral("{punteggio}")))},
         {QStringLiteral("FUORI_DAL_FOGLIO"), fuori.join(u' ')},
+        {QStringLiteral("TITOLO_AVVISI"), html(QString::fromUtf8(parole::titoloAvvisi))},
+        {QStringLiteral("NUMERO_NON_VALIDO"), html(QString::fromUtf8(parole::numeroNonValido))},
     };
+    ruoli(valori);
+    return valori;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "disegno/ControlliSchema.h"
 #include "disegno/Coperture.h"
 #include "disegno/OrdineLettura.h"
+#include "disegno/Ruoli.h"
 #include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/Twips.h"
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <ranges>
+#include <string_view>
 
 namespace gridolo {
 namespace {
@@ -124,6 +126,32 @@ QString stileScrittura(const char* classe, const Scrittura& t) {
              t.corsivo ? QStringLiteral("italic") : QStringLiteral("normal"), colore(t.colore));
 }
 
+// The places of a page's grid of boards, by the column xN and the row yN the booklet's
+// arrangement gives each board.
+QString grigliaSchede() {
+    const QString larghezza = QStringLiteral("((100% - var(--spazio) * %1) / %2)")
+                                  .arg(schedeInLargo - 1)
+                                  .arg(schedeInLargo);
+    const QString altezza =
+        QStringLiteral("((100% - var(--testata) - var(--piede) - var(--spazio) * %1) / %2)")
+            .arg(schedeInAlto - 1)
+            .arg(schedeInAlto);
+    QString css =
+        QStringLiteral(".posto { width: calc%1; height: calc%2; }\n").arg(larghezza, altezza);
+    for (int c = 0; c < schedeInLargo; ++c) {
+        css += QStringLiteral(".posto.x%1 { left: calc(%1 * (%2 + var(--spazio))); }\n")
+                   .arg(c)
+                   .arg(larghezza);
+    }
+    for (int r = 0; r < schedeInAlto; ++r) {
+        css += QStringLiteral(
+                   ".posto.y%1 { top: calc(var(--testata) + %1 * (%2 + var(--spazio))); }\n")
+                   .arg(r)
+                   .arg(altezza);
+    }
+    return css;
+}
+
 QString fogliDiStile() {
     const Scala s;
     const DescrizioneForm& form = descrizioneForm1();
@@ -133,9 +161,13 @@ QString fogliDiStile() {
     for (const Carta& c : carte()) {
         const QString nome = QString::fromLatin1(c.nome);
         // On screen the paper's width with its margins; on paper the page box is the paper.
+        // A page out of view is laid out only once it scrolls near, its place kept by its
+        // size: a booklet of a thousand boards is ready as soon as its first pages are.
         css += QStringLiteral("@page carta-%1 { size: %2 %3; margin: %4; }\n"
                               "#libretto.carta-%1 .foglio { page: carta-%1; }\n"
-                              "@media screen { #libretto.carta-%1 .foglio { width: %2; } }\n"
+                              "@media screen { #libretto.carta-%1 .foglio { width: %2; "
+                              "content-visibility: auto; contain-intrinsic-size: auto %5 auto %6; "
+                              "} }\n"
                               "#libretto.carta-%1 .pagina { width: %5; height: %6; }\n")
                    .arg(nome, mm(c.larghezzaMm), mm(c.altezzaMm), mm(marginiMm),
                         pt(larghezzaArea(c)), pt(altezzaArea(c)));
@@ -159,6 +191,7 @@ QString fogliDiStile() {
            stileScrittura("voce-nome", scritturaVoce) +
            stileScrittura("voce-numero", scritturaNumero) +
            stileScrittura("voce-segno", scritturaSegno);
+    css += grigliaSchede();
     for (int k = 1; k < colonneSoluzioni; ++k) {
         css += QStringLiteral(".colonna.k%1 { left: %2%; }\n")
                    .arg(k)
@@ -196,8 +229,12 @@ QString elementiScheda() {
         }
     }
     for (const Copertura& c : coperture) {
-        h += QStringLiteral("<div class=\"casella casella-%1\" aria-hidden=\"true\"></div>")
-                 .arg(QString::fromLatin1(c.copertura));
+        // The box lies on the blank number or the blank sign.
+        const bool numeri = std::string_view(c.cella) == ruolo::cellaNumero;
+        h += QStringLiteral("<div class=\"casella casella-%1\" data-copre-%2=\"\" "
+                            "aria-hidden=\"true\"></div>")
+                 .arg(QString::fromLatin1(c.copertura),
+                      numeri ? QStringLiteral("numero") : QStringLiteral("segno"));
     }
     return h;
 }
@@ -217,8 +254,6 @@ Segnaposti segnaposti(const QString& politica) {
         {QStringLiteral("CSP"), politica},
         {QStringLiteral("SCHEDE_AL_PIU"), QString::number(schedeAlPiu)},
         {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
-        {QStringLiteral("SCHEDE_A_PAGINA"), QString::number(schedeAPagina)},
-        {QStringLiteral("COLONNE"), QString::number(colonneSoluzioni)},
         {QStringLiteral("CARTE"), opzioniCarta()},
         {QStringLiteral("SCHEDA"), elementiScheda()},
         {QStringLiteral("NOME_DATA"), parole(testoNomeData)},
