@@ -54,3 +54,10 @@ for d in "$cartella"/v/* "$cartella"/v/.[!.]* "$cartella"/v/..?*; do
   nome=${d##*/}
   [[ $nome == "$attuale" || $nome == "$precedente" ]] || rm -rf -- "$d"
 done
+
+# Each folder dated as the newest entry it holds, so a release written into a new folder has
+# the very dates of the built page, whatever the clock of the copy.
+for d in "$cartella/v" "$cartella"; do
+  piu_recente=$(find "$d" -mindepth 1 -maxdepth 1 -printf '%T@\n' | LC_ALL=C sort -n | tail -n 1)
+  touch -h -d "@$piu_recente" "$d"
+done
