@@ -17,7 +17,7 @@ scrivi_pagina() {
   if [[ $1 == index.html ]]; then
     "$pianta" "$lavoro/in/index.html" "$lavoro/out"
   else
-    "$schede" "$lavoro/in/schede.html" "$lavoro/in/index.html" "$lavoro/out"
+    "$schede" "$lavoro/in/schede.html" "$lavoro/out"
   fi
 }
 

@@ -359,6 +359,7 @@ Segnaposti segnaposti() {
     Segnaposti valori{
         // Alone on its line in the template, whose line end closes the last control's.
         {QStringLiteral("CONTROLLI"), controlliHtml().chopped(1)},
+        {QStringLiteral("TESTA"), testaComune()},
         {QStringLiteral("TITOLO"), html(QString::fromUtf8(descrizioneForm1().titolo))},
         {QStringLiteral("DESCRIZIONE"), html(QString::fromUtf8(parole::descrizione))},
         {QStringLiteral("VOCE_MENU"), voceMenu()},

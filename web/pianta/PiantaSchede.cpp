@@ -4,8 +4,8 @@
 // Writes the booklet's web page: schede.html from its template, with the booklet's words,
 // limits and papers and the board's elements filled in, and scheda.css, the board drawn
 // from the control table and the page's measures and type as the PDF of gridolo-schede has
-// them. Its security policy is the game's page's, read from that page's template.
-// Usage: gridolo_pianta_schede TEMPLATE GAME_TEMPLATE OUTPUT_DIR
+// them. Its head opens as the game's page's does (testaComune).
+// Usage: gridolo_pianta_schede TEMPLATE OUTPUT_DIR
 #include "disegno/ControlliSchema.h"
 #include "disegno/Coperture.h"
 #include "disegno/OrdineLettura.h"
@@ -19,7 +19,6 @@
 #include "web/pianta/Modello.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <ranges>
@@ -248,10 +247,10 @@ QString opzioniCarta() {
     return h;
 }
 
-Segnaposti segnaposti(const QString& politica) {
+Segnaposti segnaposti() {
     const auto parole = [](const char* testo) { return html(QString::fromUtf8(testo)); };
     return {
-        {QStringLiteral("CSP"), politica},
+        {QStringLiteral("TESTA"), testaComune()},
         {QStringLiteral("SCHEDE_AL_PIU"), QString::number(schedeAlPiu)},
         {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
         {QStringLiteral("CARTE"), opzioniCarta()},
@@ -268,47 +267,30 @@ Segnaposti segnaposti(const QString& politica) {
     };
 }
 
-// The game's page's security policy, which the booklet's page has too.
-std::optional<QString> politicaDi(const QString& paginaGioco) {
-    static const QRegularExpression politica(
-        QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"([^\"]*)\">"));
-    const auto trovata = politica.match(paginaGioco);
-    if (!trovata.hasMatch()) {
-        return std::nullopt;
-    }
-    return trovata.captured(1);
-}
-
 } // namespace
 } // namespace gridolo
 
 int main(int argc, char** argv) {
     using namespace gridolo;
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s TEMPLATE GAME_TEMPLATE OUTPUT_DIR\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT_DIR\n", argv[0]);
         return 2;
     }
     const auto modello = leggi(QString::fromLocal8Bit(argv[1]));
-    const auto gioco = leggi(QString::fromLocal8Bit(argv[2]));
-    if (!modello || !gioco) {
-        std::fprintf(stderr, "%s: cannot read %s or %s\n", argv[0], argv[1], argv[2]);
-        return 1;
-    }
-    const auto politica = politicaDi(*gioco);
-    if (!politica) {
-        std::fprintf(stderr, "%s: %s has no Content-Security-Policy\n", argv[0], argv[2]);
+    if (!modello) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
         return 1;
     }
     QString errore;
-    const auto pagina = riempi(*modello, segnaposti(*politica), errore);
+    const auto pagina = riempi(*modello, segnaposti(), errore);
     if (!pagina) {
         std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1], qPrintable(errore));
         return 1;
     }
-    const QDir uscita(QString::fromLocal8Bit(argv[3]));
+    const QDir uscita(QString::fromLocal8Bit(argv[2]));
     if (!salva(uscita.filePath(QStringLiteral("schede.html")), *pagina) ||
         !salva(uscita.filePath(QStringLiteral("scheda.css")), fogliDiStile())) {
-        std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[3]);
+        std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
         return 1;
     }
     return 0;
