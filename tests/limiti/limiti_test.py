@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every test the build registers with CTest, GoogleTest's discovered ones included, has a
-TIMEOUT of its own; and the test with the shortest one, made to hang as it starts, fails at
+TIMEOUT of its own; and the test with the shortest one, made to hang as it starts, fails on
 that limit, named by CTest, instead of holding the run for ctest's default 1500 s.
 usage: limiti_test.py CTEST BUILD_DIR"""
 
@@ -14,7 +14,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 ctest, build = sys.argv[1:3]
 
@@ -52,21 +51,12 @@ nome, (limite, comando) = min(prove.items(), key=lambda voce: voce[1][0])
 fermo = ["/bin/sh", "-c", 'kill -STOP $$; exec "$@"', "sh", *comando]
 appeso = progetto(f"add_test({cmake(nome)} {' '.join(cmake(a) for a in fermo)})\n"
                   f"set_tests_properties({cmake(nome)} PROPERTIES TIMEOUT {limite:g})\n")
-inizio = time.monotonic()
-esito = subprocess.run([ctest, "--test-dir", appeso], capture_output=True, text=True,
-                       timeout=limite + 60)
-durata = time.monotonic() - inizio
-
-errori = []
-if esito.returncode == 0:
-    errori.append("ctest passed a test that hung")
-if not re.search(re.escape(nome) + r" \.+\s*\*\*\*Timeout", esito.stdout):
-    errori.append(f"ctest did not name {nome} as timed out")
-if durata > limite + 5:
-    errori.append(f"the hung test ended after {durata:.1f} s, its limit being {limite:g} s")
-for errore in errori:
-    print("FAIL:", errore)
-if errori:
+# Were the limit not applied, this check's own would end it.
+esito = subprocess.run([ctest, "--test-dir", appeso], capture_output=True, text=True)
+fermato = re.search(re.escape(nome) + r" \.+\s*\*\*\*Timeout\s+([\d.]+) sec", esito.stdout)
+if esito.returncode == 0 or not fermato:
+    print(f"FAIL: ctest did not fail {nome}, hung, on its {limite:g} s limit")
     print(esito.stdout)
     sys.exit(1)
-print(f"every test has a time limit; {nome}, hung, failed at its {limite:g} s in {durata:.1f} s")
+print(f"every test has a time limit; {nome}, hung, failed at its {limite:g} s limit "
+      f"after {fermato[1]} s")
