@@ -126,7 +126,8 @@ QString stileScrittura(const char* classe, const Scrittura& t) {
 }
 
 // The places of a page's grid of boards, by the column xN and the row yN the booklet's
-// arrangement gives each board.
+// arrangement gives each board, and the thin lines between them (vN after column N - 1,
+// oN after row N - 1), as the PDF draws them.
 QString grigliaSchede() {
     const QString larghezza = QStringLiteral("((100% - var(--spazio) * %1) / %2)")
                                   .arg(schedeInLargo - 1)
@@ -148,7 +149,30 @@ QString grigliaSchede() {
                    .arg(r)
                    .arg(altezza);
     }
+    for (int c = 1; c < schedeInLargo; ++c) {
+        css += QStringLiteral(".divisorio.v%1 { left: calc(%1 * (%2 + var(--spazio)) - "
+                              "var(--spazio) / 2); }\n")
+                   .arg(c)
+                   .arg(larghezza);
+    }
+    for (int r = 1; r < schedeInAlto; ++r) {
+        css += QStringLiteral(".divisorio.o%1 { top: calc(var(--testata) + %1 * (%2 + "
+                              "var(--spazio)) - var(--spazio) / 2); }\n")
+                   .arg(r)
+                   .arg(altezza);
+    }
     return css;
+}
+
+QString divisori() {
+    QString h;
+    for (int c = 1; c < schedeInLargo; ++c) {
+        h += QStringLiteral("<div class=\"divisorio verticale v%1\"></div>").arg(c);
+    }
+    for (int r = 1; r < schedeInAlto; ++r) {
+        h += QStringLiteral("<div class=\"divisorio orizzontale o%1\"></div>").arg(r);
+    }
+    return h;
 }
 
 QString fogliDiStile() {
@@ -255,6 +279,7 @@ Segnaposti segnaposti() {
         {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
         {QStringLiteral("CARTE"), opzioniCarta()},
         {QStringLiteral("SCHEDA"), elementiScheda()},
+        {QStringLiteral("DIVISORI"), divisori()},
         {QStringLiteral("NOME_DATA"), parole(testoNomeData)},
         {QStringLiteral("SCHEMA"), parole(testoSchema)},
         {QStringLiteral("TITOLO_LIBRETTO"), parole(testoTitolo)},
