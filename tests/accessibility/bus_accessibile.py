@@ -80,7 +80,9 @@ class Sessione:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **ambiente)
         env.pop("QT_QPA_PLATFORM", None)
         gioco = self.avvia([programma], env=env)
-        # However late a busy machine shows it: the window, or the game's end.
+        # However late a busy machine shows it: the window, or the game's end. Should neither
+        # come, the test's time limit ends it, and this line says what it waited for.
+        print("waiting for the game's accessible window", flush=True)
         aspetta(None, lambda: finestra_del_gioco(pyatspi) or gioco.poll() is not None)
         finestra = finestra_del_gioco(pyatspi)
         if finestra is None:

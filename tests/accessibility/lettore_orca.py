@@ -34,6 +34,7 @@ class Orca:
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ambiente)
         threading.Thread(target=self._leggi, args=(padrone,), daemon=True).start()
         # A busy machine starts Orca late: its first words, or its end, whenever they come.
+        print("waiting for Orca's first words", flush=True)
         if not aspetta(None, lambda: self.detti() or orca.poll() is not None):
             raise RuntimeError(f"Orca ended ({orca.returncode}) before it said anything")
 
