@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and the web page twice from the last commit, in two checkouts at
-# different depths, one after the other, with different umask, time zone and locale, and
+# different depths, one after the other, with different umask, time zone and locale (each
+# build records them as it sees them, and the check stops where the two are alike), and
 # checks that both builds give the same bytes; diffoscope shows where they do not. The
 # package is built by the README's Install steps as they are written: SOURCE_DATE_EPOCH is
 # passed on when set, and when unset the build itself dates the files by the last commit.
@@ -27,6 +28,10 @@ costruisci() {
   env -C "$dove" "$@" PARTI="${parti[*]}" RADICE="$radice" COMMIT="$(git rev-parse HEAD)" bash -c '
     set -euo pipefail
     umask "$MASCHERA"
+    # What the build sees of its environment, for the check that the two builds differ in it.
+    printf "%s\n" "umask $(umask)" "time zone $(date +%z)" \
+      "character set $(locale charmap 2>/dev/null)" "folder depth $(tr -cd / <<<"$PWD" | wc -c)" \
+      >ambiente
     git clone --quiet --no-checkout "$RADICE" sorgenti
     git -C sorgenti checkout --quiet --detach "$COMMIT"
     registro=$PWD/build.log
@@ -47,6 +52,15 @@ costruisci() {
 costruisci "$lavoro/a" MASCHERA=022 TZ=UTC LC_ALL=C LANG=C
 costruisci "$lavoro/b/più/in/fondo" MASCHERA=077 TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
   LANG=it_IT.UTF-8
+
+# Two builds alike in any of these would show nothing of it, whatever their bytes.
+while IFS=$'\t' read -r a b; do
+  echo "the two builds: $a / ${b##* }"
+  if [[ $a == "$b" ]]; then
+    echo "both builds ran with the same ${a% *}: nothing shows that it does not matter" >&2
+    exit 1
+  fi
+done < <(paste "$lavoro/a/ambiente" "$lavoro/b/più/in/fondo/ambiente")
 
 # Names, kinds, modes, dates and contents of everything under a folder (of a package, only
 # the bytes count: where the build left the file does not).
