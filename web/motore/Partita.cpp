@@ -82,15 +82,6 @@ EMSCRIPTEN_KEEPALIVE int gridolo_segno_nascosto() {
     return partita().turnoIniziato ? partita().nascosti.opNascosto : -1;
 }
 
-// How many number cells and sign cells a board has.
-EMSCRIPTEN_KEEPALIVE int gridolo_celle_numero() {
-    return gridolo::celleNumero;
-}
-
-EMSCRIPTEN_KEEPALIVE int gridolo_celle_segno() {
-    return gridolo::celleSegno;
-}
-
 // Number cell k, numbered as in engine/Celle.h; 0, which no board holds, for the covered
 // one.
 EMSCRIPTEN_KEEPALIVE int gridolo_cella(int k) {
