@@ -5,7 +5,9 @@
 #include "tests/print/PagineStampate.h"
 #include "tests/support/GiocoVero.h"
 #include "tests/support/ServerFermo.h"
+#include "tests/window/MisureSchermo.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPageSize>
 #include <QProcess>
@@ -172,6 +174,30 @@ TEST_F(GiocoVero, LaStessaPaginaComunqueSiaLaFinestra) {
     esegui({"xdotool", "windowsize", "--sync", finestra, "300", "220"});
     ASSERT_LT(dimensioni().width(), larghezzaFoglio) << "the window hides no part of the sheet";
     EXPECT_TRUE(PagineStampate::pagina(stampa(), puntiPerPollice) == prima) << "small";
+}
+
+// Zoomed to twice the design and filling the screen, the window prints the very page it
+// prints at its design size: the sheet is drawn 1:1 whatever the screen shows.
+TEST_F(GiocoVero, LaStessaPaginaAdOgniIngrandimentoEASchermoIntero) {
+    apri();
+    nuovoTurno();
+    const QSize massimizzata = dimensioni();
+    const QImage prima = PagineStampate::pagina(stampa(), puntiPerPollice);
+    ASSERT_FALSE(prima.isNull());
+
+    // 1.25, 1.5, 2: the window's steps.
+    esegui({"xdotool", "windowfocus", "--sync", finestra, "key", "ctrl+plus", "ctrl+plus",
+            "ctrl+plus"});
+    EXPECT_TRUE(stessoFoglio(PagineStampate::pagina(stampa(), puntiPerPollice), prima)) << "zoom 2";
+
+    esegui({"xdotool", "windowfocus", "--sync", finestra, "key", "ctrl+0", "F11"});
+    QDeadlineTimer attesa(10000);
+    while (dimensioni().height() <= massimizzata.height() && !attesa.hasExpired()) {
+        QThread::msleep(50);
+    }
+    ASSERT_GT(dimensioni().height(), massimizzata.height()) << "not full screen";
+    EXPECT_TRUE(stessoFoglio(PagineStampate::pagina(stampa(), puntiPerPollice), prima))
+        << "full screen";
 }
 
 // On a screen of two device pixels a pixel the sheet is still at its true size, all of
