@@ -3,6 +3,8 @@
 
 #include "app/OpzioniGioco.h"
 
+#include "common/OpzioneLivello.h"
+
 namespace gridolo {
 
 namespace {
@@ -16,7 +18,7 @@ LineaDiComando lineaDelGioco() {
         QStringLiteral("gridolo"),
         QStringLiteral("Gridolo, gioco di aritmetica per bambini: trova il numero e il segno\n"
                        "nascosti nello schema."),
-        {muto});
+        {muto, opzioneLivello()});
 }
 
 } // namespace
@@ -31,7 +33,11 @@ std::variant<OpzioniGioco, UscitaSubito> leggiOpzioniGioco(const QStringList& ar
         return LineaDiComando::errore(
             QStringLiteral("argomento inatteso \"%1\"").arg(parser.positionalArguments().first()));
     }
-    return OpzioniGioco{.muto = parser.isSet(muto)};
+    const auto livello = livelloChiesto(parser, opzioneLivello());
+    if (const auto* errore = std::get_if<UscitaSubito>(&livello)) {
+        return *errore;
+    }
+    return OpzioniGioco{.muto = parser.isSet(muto), .livello = std::get<const Livello*>(livello)};
 }
 
 std::optional<UscitaSubito> aiutoOVersioneGioco(const QStringList& argomenti) {

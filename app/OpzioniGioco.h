@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/LineaDiComando.h"
+#include "engine/Livello.h"
 
 #include <QStringList>
 #include <optional>
@@ -14,6 +15,7 @@ namespace gridolo {
 // What the game was started with.
 struct OpzioniGioco {
     bool muto = false; // the cues start off
+    const Livello* livello = &livelloPredefinito();
 };
 
 // Reads the arguments, the program's name first, once the application object has taken

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     gridolo::Modulo1 suoni(riproduttore, gridolo::cartellaProgramma());
     suoni.accendi(!opzioni.muto);
     gridolo::StampantePredefinita stampante;
-    gridolo::Form1 finestra(fonte, suoni, stampante);
+    gridolo::Form1 finestra(fonte, suoni, stampante, *opzioni.livello);
     finestra.showMaximized();
     const int esito = app.exec();
 

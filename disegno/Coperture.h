@@ -25,6 +25,12 @@ inline constexpr std::array<Copertura, 2> coperture{{
     {ruolo::coperturaSegno, ruolo::cellaSegno, celleSegno, &Nascosti::opNascosto},
 }};
 
+// Whether the cover lies on the board in that turn: where no sign is covered, the cloth
+// stays by its legend.
+constexpr bool posata(const Copertura& c, const Nascosti& nascosti) {
+    return c.nascosta == &Nascosti::numNascosto || nascosti.copreSegno;
+}
+
 // The element of the cover's cells that it hides in that turn.
 constexpr int cellaCoperta(const Copertura& c, const Nascosti& nascosti) {
     return nascosti.*c.nascosta;

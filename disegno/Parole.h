@@ -17,5 +17,7 @@ inline constexpr const char* nascosto = "nascosto"; // said in place of a covere
 // What the game is, told where it is listed (a search engine shows it under the page's title).
 inline constexpr const char* descrizione =
     "Trova il numero e il segno nascosti in uno schema di somme e sottrazioni";
+inline constexpr const char* menuLivello = "&Livello";
+inline constexpr const char* livello = "Livello"; // before the level's words, said and shown
 
 } // namespace gridolo::parole

@@ -21,21 +21,15 @@ void schemaClassico(Schema& schema, FonteCasuale& fonte, const Livello&) {
 }
 
 const std::array<Livello, 5> tabella{{
-    {"prima", "Prima: fino a 20, solo +",
-     "numeri da 1 a 20, solo addizioni; si nasconde solo un numero", 20, soloPiu, false,
-     generaSchemaLivello},
-    {"seconda", "Seconda: fino a 50",
-     "numeri da 1 a 50, addizioni e sottrazioni; si nascondono un numero e un segno", 50, piuMeno,
+    {"prima", "Prima: fino a 20, solo +", "numeri fino a 20, solo addizioni; si nasconde il numero",
+     20, soloPiu, false, generaSchemaLivello},
+    {"seconda", "Seconda: fino a 50", "numeri fino a 50, addizioni e sottrazioni", 50, piuMeno,
      true, generaSchemaLivello},
-    {"terza", "Terza: fino a 99",
-     "numeri da 1 a 99, addizioni e sottrazioni; si nascondono un numero e un segno", 99, piuMeno,
-     true, schemaClassico},
-    {"quarta", "Quarta: fino a 999",
-     "numeri da 1 a 999, addizioni e sottrazioni; si nascondono un numero e un segno", 999, piuMeno,
+    {"terza", "Terza: fino a 99", "numeri fino a 99, addizioni e sottrazioni (lo schema di sempre)",
+     99, piuMeno, true, schemaClassico},
+    {"quarta", "Quarta: fino a 999", "numeri fino a 999, addizioni e sottrazioni", 999, piuMeno,
      true, generaSchemaLivello},
-    {"quinta", "Quinta: anche ×",
-     "numeri da 1 a 999, addizioni, sottrazioni e moltiplicazioni entro le tabelline; si "
-     "nascondono un numero e un segno",
+    {"quinta", "Quinta: anche ×", "numeri fino a 999, anche moltiplicazioni entro le tabelline",
      999, conPer, true, generaSchemaLivello},
 }};
 

@@ -3,6 +3,7 @@
 
 #include "window/Form1.h"
 
+#include "disegno/ControlliSchema.h"
 #include "disegno/Coperture.h"
 #include "disegno/NomiAccessibili.h"
 #include "disegno/Parole.h"
@@ -11,6 +12,7 @@
 #include "disegno/TabellaControlli.h"
 #include "disegno/VociMenu.h"
 #include "engine/Risposta.h"
+#include "engine/SchemaLivello.h"
 #include "engine/Turno.h"
 #include "window/Accessibilita.h"
 #include "window/AreaAccessibile.h"
@@ -23,6 +25,7 @@
 #include "window/Scala.h"
 #include "window/VistaScalabile.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -34,11 +37,11 @@
 
 namespace gridolo {
 
-Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget* parent)
-    : QMainWindow(parent), fonte_(fonte), suoni_(suoni), stampante_(stampante) {
+Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, const Livello& livello,
+             QWidget* parent)
+    : QMainWindow(parent), fonte_(fonte), suoni_(suoni), stampante_(stampante), livello_(&livello) {
     const DescrizioneForm& form = descrizioneForm1();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(form.titolo));
     setWindowIcon(iconaSvg(QString::fromLatin1(form.icona)));
 
     installaAreaAccessibile();
@@ -59,6 +62,7 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
     mnusttampa = menuBar()->addAction(QString::fromUtf8(form.voceMenu));
     mnusttampa->setObjectName(QStringLiteral("mnusttampa"));
     connect(mnusttampa, &QAction::triggered, this, &Form1::mnusttampa_Click);
+    creaMenuLivello();
     creaMenuOpzioni();
     connect(nuovo, &QAbstractButton::clicked, this, &Form1::nuovo_Click);
     connect(INVIO, &QAbstractButton::clicked, this, &Form1::INVIO_Click);
@@ -86,6 +90,47 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget*
 
 QWidget& Form1::area() const {
     return vista_->area();
+}
+
+void Form1::creaMenuLivello() {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(parole::menuLivello));
+    menu->setObjectName(QStringLiteral("mnulivello"));
+    auto* gruppo = new QActionGroup(menu);
+    for (const Livello& l : livelli()) {
+        QAction* voce = menu->addAction(QString::fromUtf8(l.voce));
+        voce->setObjectName(QStringLiteral("mnulivello_") + QString::fromLatin1(l.chiave));
+        voce->setCheckable(true);
+        voce->setChecked(&l == livello_);
+        gruppo->addAction(voce);
+        connect(voce, &QAction::triggered, this, [this, &l] { scegliLivello(l); });
+    }
+}
+
+// A level chosen is a new turn at once, so no board of the old level is left to answer;
+// the score goes on.
+void Form1::scegliLivello(const Livello& livello) {
+    livello_ = &livello;
+    mostraLivello();
+    nuovo_Click();
+    annuncia(area(), QString::fromUtf8(parole::livello) + u' ' + QString::fromUtf8(livello_->voce) +
+                         QStringLiteral(". ") + annuncioNuovoSchema());
+}
+
+// The caption names any level but the third class's, whose window stays as it always was,
+// and the sign box offers only the level's signs: none where the number alone is the answer.
+void Form1::mostraLivello() {
+    const QString titolo = QString::fromUtf8(descrizioneForm1().titolo);
+    setWindowTitle(livello_ == &livelloPredefinito()
+                       ? titolo
+                       : titolo + QStringLiteral(" – ") + QString::fromUtf8(parole::livello) +
+                             u' ' + QString::fromUtf8(livello_->voce));
+    const QString scritto = Combo1->currentText();
+    Combo1->clear();
+    for (const Numero codice : livello_->operazioni) {
+        Combo1->addItem(QString::fromUtf8(simboloOperazione(codice)));
+    }
+    Combo1->setEditText(scritto);
+    Combo1->setEnabled(livello_->copreSegno);
 }
 
 void Form1::creaMenuOpzioni() {
@@ -151,7 +196,10 @@ void Form1::riponiCoperture() {
     }
     for (const Copertura& c : coperture) {
         trovaControllo(area(), c.copertura)
-            .move(trovaControllo(area(), c.cella, cellaCoperta(c, *coperte_)).pos());
+            .move(
+                posata(c, *coperte_)
+                    ? trovaControllo(area(), c.cella, cellaCoperta(c, *coperte_)).pos()
+                    : inPixel(controlloDellaTabella(c.copertura).posto, vista_->scala()).topLeft());
     }
 }
 
@@ -175,7 +223,8 @@ void Form1::collegaControlli() {
 }
 
 void Form1::Form1_Load() {
-    generaSchema(schema_, fonte_);
+    mostraLivello();
+    generaSchema(schema_, fonte_, *livello_);
     Text1->setText(QString());
     punteggio = 0;
     Label8->hide();
@@ -200,15 +249,12 @@ void Form1::nuovo_Click() {
     suoni_.suonaLegno();
     Text1->setText(QString());
     Text1->setFocus();
-    generaSchema(schema_, fonte_);
+    generaSchema(schema_, fonte_, *livello_);
     Label6->scrivi(QString());
     Label9->scrivi(QString());
     Label10->scrivi(QString());
     mostraSchema();
-    const Nascosti nascosti = pescaNascosti(fonte_);
-    numNascosto = nascosti.numNascosto;
-    opNascosto = nascosti.opNascosto;
-    coperte_ = nascosti;
+    coperte_ = pescaNascosti(fonte_, schema_, *livello_);
     riponiCoperture();
     INVIO->setEnabled(true);
     aggiornaNomiCelle(area());
@@ -218,8 +264,7 @@ void Form1::nuovo_Click() {
 void Form1::INVIO_Click() {
     const std::optional<Esito> esito =
         rispondi(leggiNumero(Text1->text(), QLocale()), Combo1->currentText().toStdString(),
-                 Label1[numNascosto]->text().toShort(), valoreDelSegno(Label2[opNascosto]->text()),
-                 punteggio, fonte_);
+                 schema_, *coperte_, punteggio, fonte_);
     if (!esito) {
         avvisa(QString::fromUtf8(parole::numeroNonValido));
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Celle.h"
+#include "engine/Livello.h"
 #include "engine/Schema.h"
 #include "engine/Turno.h"
 #include "print/Stampante.h"
@@ -27,14 +28,18 @@ class Form1 final : public QMainWindow {
     Q_OBJECT
 public:
     // Runs the start-up, so the first board is in place before the window is shown.
-    Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, QWidget* parent = nullptr);
+    Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante,
+          const Livello& livello = livelloPredefinito(), QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* evento) override;
 
 private:
     QWidget& area() const;
+    void creaMenuLivello();
     void creaMenuOpzioni();
+    void scegliLivello(const Livello& livello);
+    void mostraLivello();
     void riponiCoperture();
     void collegaControlli();
     void Form1_Load();
@@ -48,10 +53,9 @@ private:
     Modulo1& suoni_;       // the three cues
     Stampante& stampante_; // the default printer, answering later through esito
 
+    const Livello* livello_;          // the class the boards are for
     Schema schema_;                   // the board on view
     Numero punteggio = 0;             // the score, held at its 16-bit ends
-    Numero numNascosto = 0;           // the Label1 element under macchia
-    Numero opNascosto = 0;            // the Label2 element under stoffa
     std::optional<Nascosti> coperte_; // the cells under the covers; none: beside the legend
 
     VistaScalabile* vista_ = nullptr; // holds the client area, scaled

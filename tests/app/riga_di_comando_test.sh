@@ -32,5 +32,8 @@ done <<TABELLA
 -v --muto|0|out|^gridolo $versione$
 --sonoro|2|err|^gridolo: opzione sconosciuta --sonoro \(--help le elenca tutte\)$
 --muto pippo|2|err|^gridolo: argomento inatteso "pippo"$
+--help|0|out|^ +quarta: numeri fino a 999, addizioni e sottrazioni$
+--livello sesta|2|err|^gridolo: --livello vuole uno di prima, seconda, terza, quarta, quinta, non "sesta"$
+--livello Terza --muto|2|err|^gridolo: --livello vuole uno di .*, non "Terza"$
 TABELLA
 exit $esito

@@ -45,8 +45,11 @@ for file in "$voce" "$condivisi/metainfo/$id.metainfo.xml"; do
   [[ -s $file ]] || sbaglio "missing ${file#"$radice"}"
 done
 # The menu starts the command in the path, with no arguments, and shows the theme's icon.
-[[ $(sed -n 's/^Exec=//p' "$voce") == gridolo ]] ||
+[[ $(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$voce") == gridolo ]] ||
   sbaglio "the menu entry does not start plain 'gridolo'"
+# Its right-click actions start the game at each of the five levels, in school order.
+[[ $(sed -n '/^\[Desktop Action /,$ s/^Exec=gridolo --livello //p' "$voce" | paste -sd' ') == \
+  "prima seconda terza quarta quinta" ]] || sbaglio "the menu entry's actions are not the five levels"
 icona=$(sed -n 's/^Icon=//p' "$voce")
 [[ -s $condivisi/icons/hicolor/scalable/apps/$icona.svg ]] || sbaglio "no scalable icon '$icona'"
 for lato in 16 22 24 32 48 64 128 256; do
