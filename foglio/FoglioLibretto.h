@@ -55,6 +55,7 @@ inline constexpr const char* testoNomeData =
 inline constexpr const char* testoSchema = "Schema %1";
 inline constexpr const char* testoPiede = "Pagina %1 di %2 · seme %3";
 inline constexpr const char* testoSoluzioni = "Soluzioni";
+inline constexpr const char* testoLivello = "Livello %1"; // on the right of every page's top
 inline constexpr const char* testoColonnaSchema = "Schema";
 inline constexpr const char* testoColonnaNumero = "numero";
 inline constexpr const char* testoColonnaSegno = "segno";

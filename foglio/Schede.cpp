@@ -3,13 +3,15 @@
 
 #include "foglio/Schede.h"
 
+#include "engine/SchemaLivello.h"
+
 namespace gridolo {
 
-std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte) {
+std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte, const Livello& livello) {
     std::vector<Scheda> schede(static_cast<std::size_t>(quante));
     for (Scheda& scheda : schede) {
-        generaSchema(scheda.schema, fonte);
-        scheda.nascosti = pescaNascosti(fonte);
+        generaSchema(scheda.schema, fonte, livello);
+        scheda.nascosti = pescaNascosti(fonte, scheda.schema, livello);
     }
     return schede;
 }

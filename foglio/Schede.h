@@ -5,6 +5,7 @@
 
 // A booklet's boards, in plain C++: the command and the web page make them alike.
 #include "engine/FonteCasuale.h"
+#include "engine/Livello.h"
 #include "engine/Schema.h"
 #include "engine/Turno.h"
 
@@ -18,7 +19,9 @@ struct Scheda {
     Nascosti nascosti;
 };
 
-// Each board exactly as a turn of the game makes it: the board, then its hidden cells.
-std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte);
+// Each board exactly as a turn of the game at that level makes it: the board, then its
+// hidden cells.
+std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte,
+                                  const Livello& livello = livelloPredefinito());
 
 } // namespace gridolo

@@ -21,7 +21,10 @@ QColor coloreTesto(const Controllo& c) {
 }
 
 bool nascosta(const Controllo& c, const Nascosti& nascosti) {
-    return c.elemento == (eNumero(c) ? nascosti.numNascosto : nascosti.opNascosto);
+    if (eNumero(c)) {
+        return c.elemento == nascosti.numNascosto;
+    }
+    return nascosti.copreSegno && c.elemento == nascosti.opNascosto;
 }
 
 void disegnaLinea(QPainter& pittore, const Controllo& c) {
@@ -78,7 +81,9 @@ void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda)
     }
     // The covers lie above every cell on the window.
     for (const Copertura& c : coperture) {
-        disegnaCasella(pittore, c, scheda.nascosti);
+        if (posata(c, scheda.nascosti)) {
+            disegnaCasella(pittore, c, scheda.nascosti);
+        }
     }
     pittore.restore();
 }

@@ -17,6 +17,7 @@ struct Libretto {
     std::vector<Scheda> schede;
     std::uint64_t seme = 0;
     bool soluzioni = true;
+    const Livello* livello = &livelloPredefinito(); // named on every page
 };
 
 // The booklet's name, on the print queue and in the PDF.

@@ -3,6 +3,7 @@
 
 #include "schede/Opzioni.h"
 
+#include "common/OpzioneLivello.h"
 #include "foglio/RegoleOpzioni.h"
 
 #include <QCommandLineParser>
@@ -54,8 +55,9 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
     const QCommandLineOption stampa(
         QStringLiteral("stampa"),
         QStringLiteral("Manda il libretto alla stampante predefinita invece di scrivere un file."));
-    LineaDiComando linea(QCoreApplication::applicationName(), descrizione,
-                         {schede, uscita, formato, seme, senzaSoluzioni, sovrascrivi, stampa});
+    LineaDiComando linea(
+        QCoreApplication::applicationName(), descrizione,
+        {schede, uscita, formato, seme, opzioneLivello(), senzaSoluzioni, sovrascrivi, stampa});
     if (auto subito = linea.leggi(argomenti)) {
         return *subito;
     }
@@ -95,6 +97,11 @@ std::variant<OpzioniSchede, UscitaSubito> leggiOpzioni(const QStringList& argome
             return errore(QStringLiteral("--seme"), regolaSeme(testo));
         }
     }
+    const auto livello = livelloChiesto(parser, opzioneLivello());
+    if (const auto* sbagliato = std::get_if<UscitaSubito>(&livello)) {
+        return *sbagliato;
+    }
+    opzioni.livello = std::get<const Livello*>(livello);
     opzioni.soluzioni = !parser.isSet(senzaSoluzioni);
     opzioni.sovrascrivi = parser.isSet(sovrascrivi);
     opzioni.stampa = parser.isSet(stampa);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/LineaDiComando.h"
+#include "engine/Livello.h"
 
 #include <QPageSize>
 #include <QString>
@@ -23,6 +24,7 @@ struct OpzioniSchede {
     bool soluzioni = true;
     bool sovrascrivi = false;
     bool stampa = false; // to the default printer instead of a file
+    const Livello* livello = &livelloPredefinito();
 };
 
 // Reads the arguments, the program's name first.

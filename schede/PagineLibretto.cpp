@@ -46,6 +46,13 @@ void piePagina(QPainter& pittore, const QSizeF& area, int pagina, int pagine, st
                 parole(testoPiede).arg(pagina).arg(pagine).arg(seme), scritturaPiede);
 }
 
+// The level on the right of the page's top line, on the boards' pages and the answers'.
+void nomeLivello(QPainter& pittore, const QSizeF& area, const Libretto& libretto) {
+    scriviTesto(pittore, QRectF(0, 0, area.width(), testata), Qt::AlignRight | Qt::AlignTop,
+                parole(testoLivello).arg(QString::fromUtf8(libretto.livello->voce)),
+                scritturaPiede);
+}
+
 // The name and date line and the thin lines between the boards, to tell them apart at a
 // glance.
 void intestazioneSchede(QPainter& pittore, const QSizeF& area) {
@@ -117,9 +124,13 @@ void voceSoluzione(QPainter& pittore, const QSizeF& area, const Scheda& scheda, 
     scriviTesto(pittore, voce.numero, destra,
                 QString::number(numeroDellaCella(scheda.schema, scheda.nascosti.numNascosto)),
                 scritturaNumero);
-    scriviTesto(pittore, voce.segno, destra,
-                QString::fromStdString(segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
-                scritturaSegno);
+    // No sign is asked where none is covered.
+    if (scheda.nascosti.copreSegno) {
+        scriviTesto(
+            pittore, voce.segno, destra,
+            QString::fromStdString(segnoDellaCella(scheda.schema, scheda.nascosti.opNascosto)),
+            scritturaSegno);
+    }
 }
 
 } // namespace
@@ -154,6 +165,7 @@ void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Librett
         pittore.scale(foglio.logicalDpiX() / twipsPerPollice,
                       foglio.logicalDpiY() / twipsPerPollice);
         piePagina(pittore, area, pagina + 1, d.pagine, libretto.seme);
+        nomeLivello(pittore, area, libretto);
         intestazione();
         return true;
     };

@@ -92,9 +92,10 @@ int main(int argc, char** argv) {
     const std::uint64_t seme = opzioni.seme.value_or(gridolo::semeDallOrologio());
     gridolo::FonteSeminata fonte(seme);
     gridolo::Libretto libretto{
-        .schede = gridolo::preparaSchede(opzioni.schede, fonte),
+        .schede = gridolo::preparaSchede(opzioni.schede, fonte, *opzioni.livello),
         .seme = seme,
         .soluzioni = opzioni.soluzioni,
+        .livello = opzioni.livello,
     };
     if (opzioni.stampa) {
         return stampa(std::move(libretto), opzioni.formato);

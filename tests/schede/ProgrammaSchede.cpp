@@ -38,7 +38,7 @@ std::vector<Parola> parole(const QString& riga) {
 }
 
 bool eSegno(const QString& t) {
-    return t == u"+" || t == u"-";
+    return t == u"+" || t == u"-" || t == u"×";
 }
 
 } // namespace
@@ -147,7 +147,9 @@ std::optional<SchemaLetto> leggiSchema(const QString& testo) {
 }
 
 std::vector<Soluzione> leggiSoluzioni(const QString& testo) {
-    static const QRegularExpression voce(QStringLiteral("Schema (\\d+)\\s+(\\d+)\\s+([+-])"));
+    // No sign where the level covers none: then the next row's "Schema" follows.
+    static const QRegularExpression voce(
+        QStringLiteral("Schema (\\d+)\\s+(\\d+)(?:[ \\t]+([+×-]))?"));
     std::vector<Soluzione> soluzioni;
     for (const auto& m : voce.globalMatch(testo)) {
         soluzioni.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)});

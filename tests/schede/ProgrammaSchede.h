@@ -36,7 +36,7 @@ std::optional<SchemaLetto> leggiSchema(const QString& testo);
 // The answer key: for each board number, the hidden number and sign.
 struct Soluzione {
     int schema, numero;
-    QString segno;
+    QString segno; // empty where no sign is covered
 };
 
 std::vector<Soluzione> leggiSoluzioni(const QString& testo);

@@ -85,30 +85,56 @@ TEST_P(Errori, UnaRigaLoStatoENessunFile) {
 INSTANTIATE_TEST_SUITE_P(
     Tabella, Errori,
     ::testing::Values(
-        CasoErrore{"zeroSchede", {"--schede", "0"}, 2,
+        CasoErrore{"zeroSchede",
+                   {"--schede", "0"},
+                   2,
                    "--schede vuole un numero intero da 1 a 1000, non \"0\""},
-        CasoErrore{"schedeInLettere", {"--schede", "abc"}, 2,
+        CasoErrore{"schedeInLettere",
+                   {"--schede", "abc"},
+                   2,
                    "--schede vuole un numero intero da 1 a 1000, non \"abc\""},
-        CasoErrore{"troppeSchede", {"-n", "5000"}, 2,
+        CasoErrore{"troppeSchede",
+                   {"-n", "5000"},
+                   2,
                    "--schede vuole un numero intero da 1 a 1000, non \"5000\""},
-        CasoErrore{"opzioneSconosciuta", {"--colori"}, 2,
+        CasoErrore{"opzioneSconosciuta",
+                   {"--colori"},
+                   2,
                    "opzione sconosciuta --colori (--help le elenca tutte)"},
         CasoErrore{"valoreMancante", {"--schede"}, 2, "manca il valore dopo --schede"},
-        CasoErrore{"formatoSconosciuto", {"--formato", "A3"}, 2,
+        CasoErrore{"formatoSconosciuto",
+                   {"--formato", "A3"},
+                   2,
                    "--formato vuole A4 o Letter, non \"A3\""},
-        CasoErrore{"semeNegativo", {"--seme", "-3"}, 2,
+        CasoErrore{"livelloSconosciuto",
+                   {"--livello", "sesta"},
+                   2,
+                   "--livello vuole uno di prima, seconda, terza, quarta, quinta, non \"sesta\""},
+        CasoErrore{"semeNegativo",
+                   {"--seme", "-3"},
+                   2,
                    "--seme vuole un numero intero da 0 a 18446744073709551615, non \"-3\""},
-        CasoErrore{"stampaEUscita", {"--stampa", "-o", "altro.pdf"}, 2,
+        CasoErrore{"stampaEUscita",
+                   {"--stampa", "-o", "altro.pdf"},
+                   2,
                    "--stampa non scrive file: non va con --uscita né con --sovrascrivi"},
-        CasoErrore{"argomentoInPiu", {"schede.pdf"}, 2,
+        CasoErrore{"argomentoInPiu",
+                   {"schede.pdf"},
+                   2,
                    "argomento inatteso \"schede.pdf\" (il file si dà con --uscita)"},
-        CasoErrore{"fileGiaPresente", {}, 1,
+        CasoErrore{"fileGiaPresente",
+                   {},
+                   1,
                    "il file \"schede-gridolo.pdf\" esiste già: scegli un altro nome con "
                    "--uscita o aggiungi --sovrascrivi"},
-        CasoErrore{"cartellaInesistente", {"-o", "manca/schede.pdf"}, 1,
+        CasoErrore{"cartellaInesistente",
+                   {"-o", "manca/schede.pdf"},
+                   1,
                    "la cartella \"manca\" non esiste"},
         // Writing through it would make a file where the link points.
-        CasoErrore{"collegamentoAlNulla", {"-o", "collegamento.pdf"}, 1,
+        CasoErrore{"collegamentoAlNulla",
+                   {"-o", "collegamento.pdf"},
+                   1,
                    "il file \"collegamento.pdf\" esiste già: scegli un altro nome con "
                    "--uscita o aggiungi --sovrascrivi"}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -116,22 +142,28 @@ INSTANTIATE_TEST_SUITE_P(
 // Run by the test command inside con_cartelle_guaste.sh, which makes these folders.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_CartelleGuaste, Errori,
-    ::testing::Values(
-        CasoErrore{"cartellaInSolaLettura", {"--sovrascrivi"}, 1,
-                   "non si può scrivere nella cartella \".\"", Dove::solaLettura},
-        CasoErrore{"discoPieno", {"--schede", "1000", "--sovrascrivi"}, 1,
-                   "il disco è pieno: \"schede-gridolo.pdf\" non è stato scritto",
-                   Dove::discoPieno}),
+    ::testing::Values(CasoErrore{"cartellaInSolaLettura",
+                                 {"--sovrascrivi"},
+                                 1,
+                                 "non si può scrivere nella cartella \".\"",
+                                 Dove::solaLettura},
+                      CasoErrore{"discoPieno",
+                                 {"--schede", "1000", "--sovrascrivi"},
+                                 1,
+                                 "il disco è pieno: \"schede-gridolo.pdf\" non è stato scritto",
+                                 Dove::discoPieno}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A disk that takes every write and fails only when the booklet is flushed to it; also
 // run inside con_cartelle_guaste.sh, which can make it only as root.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_ScaricoGuasto, Errori,
-    ::testing::Values(CasoErrore{"scaricoFallito", {"--schede", "1000", "--sovrascrivi"}, 1,
-                                 "il disco è pieno: \"schede-gridolo.pdf\" non è stato scritto",
-                                 Dove::scaricoGuasto}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(DISABLED_ScaricoGuasto, Errori,
+                         ::testing::Values(CasoErrore{
+                             "scaricoFallito",
+                             {"--schede", "1000", "--sovrascrivi"},
+                             1,
+                             "il disco è pieno: \"schede-gridolo.pdf\" non è stato scritto",
+                             Dove::scaricoGuasto}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace gridolo::test

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "engine/FonteSeminata.h"
+#include "foglio/Schede.h"
 #include "tests/print/MisurePagina.h"
 #include "tests/schede/ProgrammaSchede.h"
 
@@ -16,18 +18,25 @@ namespace {
 constexpr int larghezzaPagina = 595, altezzaPagina = 842;
 
 int applica(int x, int y, const QString& segno) {
+    if (segno == u"×") {
+        return x * y;
+    }
     return segno == u"+" ? x + y : x - y;
 }
 
-// Filled in with the answer key, the board must hold as the game's boards do.
-void controllaRisolto(SchemaLetto s, const Soluzione& soluzione) {
+// Filled in with the answer key, the board must hold as the game's boards at its level do.
+void controllaRisolto(SchemaLetto s, const Soluzione& soluzione,
+                      const Livello& livello = livelloPredefinito()) {
     const auto vuota = [](const auto& cella) { return !cella.has_value(); };
     ASSERT_EQ(std::ranges::count_if(s.numeri, vuota), 1) << "Schema " << s.numero;
-    ASSERT_EQ(std::ranges::count_if(s.segni, vuota), 1) << "Schema " << s.numero;
+    ASSERT_EQ(std::ranges::count_if(s.segni, vuota), livello.copreSegno ? 1 : 0)
+        << "Schema " << s.numero;
+    ASSERT_EQ(soluzione.segno.isEmpty(), !livello.copreSegno) << "Schema " << s.numero;
     const auto vuotoNumero = std::ranges::find_if(s.numeri, vuota);
-    const auto vuotoSegno = std::ranges::find_if(s.segni, vuota);
     *vuotoNumero = soluzione.numero;
-    *vuotoSegno = soluzione.segno;
+    if (livello.copreSegno) {
+        *std::ranges::find_if(s.segni, vuota) = soluzione.segno;
+    }
     for (int i = 0; i < 3; ++i) {
         const auto n = [&s](int k) { return *s.numeri[k]; };
         EXPECT_EQ(n(3 * i + 2), applica(n(3 * i), n(3 * i + 1), *s.segni[i]))
@@ -37,7 +46,7 @@ void controllaRisolto(SchemaLetto s, const Soluzione& soluzione) {
     }
     for (const auto& n : s.numeri) {
         EXPECT_GE(*n, 1);
-        EXPECT_LE(*n, 99);
+        EXPECT_LE(*n, livello.massimo);
     }
 }
 
@@ -104,6 +113,48 @@ TEST_F(Libretto, DodiciSchemiConSemeFissoSiRisolvonoConLeLoroSoluzioni) {
     }
     EXPECT_EQ(diversi.size(), letti.size()) << "boards repeat within the booklet";
 }
+
+class LibrettoDelLivello : public Libretto, public ::testing::WithParamInterface<const Livello*> {};
+
+// gridolo-schede --livello KEY: every page names the level, and the boards, their blanks
+// and the answer key are the engine's for that seed and level, and hold at that level.
+TEST_P(LibrettoDelLivello, OgniPaginaLoDiceEGliSchemiSonoQuelliDelLivello) {
+    const Livello& l = *GetParam();
+    const Esito esito =
+        esegui({"--livello", l.chiave, "--schede", "8", "--seme", "31", "-o", "livello.pdf"},
+               cartella.path());
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    const QStringList pagine = testoPagine(percorso("livello.pdf"));
+    ASSERT_EQ(pagine.size(), 3);
+    for (int p = 0; p < pagine.size(); ++p) {
+        EXPECT_TRUE(pagine[p].contains(QStringLiteral("Livello ") + QString::fromUtf8(l.voce)))
+            << "page " << p + 1;
+    }
+    const std::vector<Soluzione> soluzioni = leggiSoluzioni(pagine[2]);
+    const std::vector<SchemaLetto> letti = schemi(percorso("livello.pdf"), 2);
+    ASSERT_EQ(soluzioni.size(), 8u);
+    ASSERT_EQ(letti.size(), 8u);
+    FonteSeminata fonte(31);
+    const std::vector<Scheda> attese = preparaSchede(8, fonte, l);
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE("Schema " + std::to_string(i + 1));
+        controllaRisolto(letti[i], soluzioni[i], l);
+        EXPECT_EQ(soluzioni[i].numero,
+                  numeroDellaCella(attese[i].schema, attese[i].nascosti.numNascosto));
+        for (int k = 0; k < celleNumero; ++k) {
+            if (letti[i].numeri[static_cast<std::size_t>(k)]) {
+                EXPECT_EQ(*letti[i].numeri[static_cast<std::size_t>(k)],
+                          numeroDellaCella(attese[i].schema, k))
+                    << "cell " << k;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, LibrettoDelLivello,
+                         ::testing::Values(&livelli()[0], &livelli()[1], &livelli()[2],
+                                           &livelli()[3], &livelli()[4]),
+                         [](const auto& info) { return std::string(info.param->chiave); });
 
 TEST_F(Libretto, IlSemeStampatoRifaLoStessoLibrettoESenzaSemeEsconoAltriSchemi) {
     const auto senzaSeme = [this](const QString& nome) {
