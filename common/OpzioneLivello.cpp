@@ -26,8 +26,8 @@ std::variant<const Livello*, UscitaSubito> livelloChiesto(const QCommandLinePars
     if (const Livello* l = trovaLivello(testo.toStdString())) {
         return l;
     }
-    return LineaDiComando::errore(QStringLiteral("--livello vuole uno di %1, non \"%2\"")
-                                      .arg(QString::fromLatin1(chiaviLivelli()), testo));
+    return LineaDiComando::errore(QStringLiteral("--livello ") +
+                                  QString::fromStdString(regolaLivello(testo.toStdString())));
 }
 
 } // namespace gridolo

@@ -58,4 +58,8 @@ std::string chiaviLivelli() {
     return chiavi;
 }
 
+std::string regolaLivello(std::string_view testo) {
+    return "vuole uno di " + chiaviLivelli() + ", non \"" + std::string(testo) + "\"";
+}
+
 } // namespace gridolo

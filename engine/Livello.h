@@ -39,4 +39,8 @@ const Livello* trovaLivello(std::string_view chiave);
 // The five keys as "prima, seconda, terza, quarta, quinta", for a message that lists them.
 std::string chiaviLivelli();
 
+// What is wrong with a key no level has, to follow the option's or the field's name:
+// "vuole uno di prima, seconda, terza, quarta, quinta, non "sesta"".
+std::string regolaLivello(std::string_view testo);
+
 } // namespace gridolo

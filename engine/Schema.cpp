@@ -26,6 +26,17 @@ const char* simboloOperazione(Numero codice) {
     }
 }
 
+char32_t carattereOperazione(Numero codice) {
+    switch (codice) {
+    case Addizione:
+        return U'+';
+    case Moltiplicazione:
+        return U'×';
+    default:
+        return U'-';
+    }
+}
+
 void iniziaTentativo(Schema& s, FonteCasuale& fonte) {
     for (int i = 1; i <= 3; ++i) {
         s.opRiga(i) = estrai(fonte, 1, 2);

@@ -35,8 +35,9 @@ struct Schema {
 // x op y when it lies in 1..99; otherwise 0, and the attempt is no longer valido.
 Numero calcola(Schema& schema, Numero x, Numero y, Numero codice);
 
-// The sign an operator code is written with.
+// The sign an operator code is written with, as UTF-8 and as one character.
 const char* simboloOperazione(Numero codice);
+char32_t carattereOperazione(Numero codice);
 
 // Fills the whole schema with a fresh consistent board.
 void generaSchema(Schema& schema, FonteCasuale& fonte);

@@ -19,6 +19,11 @@ const std::string& segnoDellaCella(const Schema& schema, int j) {
     return schema.segni(lineaDelSegno(j), segnoDiRiga(j) ? 1 : 2);
 }
 
+char32_t carattereDelSegno(const Schema& schema, int j) {
+    const int i = lineaDelSegno(j);
+    return carattereOperazione(segnoDiRiga(j) ? schema.opRiga(i) : schema.opColonna(i));
+}
+
 Nascosti pescaNascosti(FonteCasuale& fonte) {
     const auto numero = static_cast<Numero>(interoCasuale(fonte, 0, celleNumero - 1));
     const auto operazione = static_cast<Numero>(interoCasuale(fonte, 0, celleSegno - 1));

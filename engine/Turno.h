@@ -19,6 +19,8 @@ struct Nascosti {
 // What number cell k and sign cell j show.
 Numero numeroDellaCella(const Schema& schema, int k);
 const std::string& segnoDellaCella(const Schema& schema, int j);
+// The same sign as one character, for the page.
+char32_t carattereDelSegno(const Schema& schema, int j);
 
 // Drawn after the board, the number cell first: every front that makes a turn calls this,
 // so the same draws hide the same cells everywhere.

@@ -68,6 +68,8 @@ def parole_del_comando(opzione, testo):
 def uguaglianze(numeri, segni):
     """The board's three rows and three columns, each true or not."""
     def conto(a, segno, b):
+        if segno == "×":
+            return a * b
         return a + b if segno == "+" else a - b
     righe = [conto(numeri[3 * r], segni[r], numeri[3 * r + 1]) == numeri[3 * r + 2]
              for r in range(3)]
@@ -135,13 +137,19 @@ class Schede(unittest.TestCase):
             self.assertEqual(resto, [], f"page {numero}: words the command has not")
 
     def test_stampata_e_il_libretto_del_comando(self):
-        for formato, schede, soluzioni in (("A4", 12, True), ("Letter", 12, True),
-                                          ("A4", 9, False), ("Letter", 130, True)):
-            with self.subTest(formato=formato, schede=schede, soluzioni=soluzioni):
+        # The level in the address and on the command line, or neither for the third class.
+        for formato, schede, soluzioni, livello in (
+                ("A4", 12, True, None), ("Letter", 12, True, None), ("A4", 9, False, None),
+                ("Letter", 130, True, None), ("A4", 8, True, "prima"), ("A4", 8, True, "seconda"),
+                ("A4", 8, True, "terza"), ("A4", 8, True, "quarta"), ("A4", 8, True, "quinta")):
+            with self.subTest(formato=formato, schede=schede, soluzioni=soluzioni, livello=livello):
                 domanda = f"?n={schede}&seme=7&formato={formato}"
+                domanda += f"&livello={livello}" if livello else ""
                 self.apri(domanda + ("" if soluzioni else "&soluzioni=0"))
                 argomenti = ["-n", str(schede), "--seme", "7", "--formato", formato, "-o",
                              os.path.join(self.cartella, "comando.pdf"), "--sovrascrivi"]
+                if livello:
+                    argomenti += ["--livello", livello]
                 if not soluzioni:
                     argomenti.append("--senza-soluzioni")
                 self.assertEqual(comando(*argomenti).returncode, 0)
@@ -172,6 +180,22 @@ class Schede(unittest.TestCase):
                 numeri[numeri.index("")] = numero
                 segni[segni.index("")] = segno
                 self.assertEqual(uguaglianze([int(n) for n in numeri], segni), [True] * 6)
+
+    def test_un_livello_sbagliato_nell_indirizzo(self):
+        self.apri("?n=4&seme=1&livello=sesta")
+        errore = self.campo("livello-errore")
+        self.assertEqual(errore.text, parole_del_comando("--livello", "sesta"))
+        self.assertEqual(self.campo("livello").get_attribute("aria-invalid"), "true")
+        self.assertEqual(self.fogli(), 0)
+        # Chosen from the list, the pages come and the address keeps the level.
+        self.js("livello.value = 'quarta'")
+        self.prepara()
+        self.assertEqual(errore.text, "")
+        self.assertEqual(self.fogli(), 2)
+        domanda = urllib.parse.parse_qs(urllib.parse.urlsplit(self.driver.current_url).query)
+        self.assertEqual(domanda["livello"], ["quarta"])
+        self.assertIn("Livello Quarta: fino a 999",
+                      self.js("return document.querySelector('.livello-pagina').textContent"))
 
     def test_lo_stato_sta_nell_indirizzo(self):
         self.apri("?n=5&seme=42&formato=letter&soluzioni=0")

@@ -6,6 +6,7 @@
 // the same booklet in both.
 #include "engine/Celle.h"
 #include "engine/FonteSeminata.h"
+#include "engine/Livello.h"
 #include "foglio/FoglioLibretto.h"
 #include "foglio/RegoleOpzioni.h"
 #include "foglio/Schede.h"
@@ -20,13 +21,14 @@
 namespace gridolo {
 namespace {
 
-enum Campo { campoSchede, campoSeme, campoFormato, campi };
+enum Campo { campoSchede, campoSeme, campoFormato, campoLivello, campi };
 
 struct StatoLibretto {
     std::array<std::string, campi> errori;
     std::vector<std::int32_t> tavola;
     std::string seme;
     std::string stato;
+    std::string livello; // the level's words, named on every page
 };
 
 StatoLibretto& libretto() {
@@ -37,8 +39,9 @@ StatoLibretto& libretto() {
 // The whole booklet as the page places it, in one table of integers: first the boards,
 // the answers, the pages, the number cells and the sign cells a board has; then for each
 // board its page, column and row in the page's grid, its blank number cell and sign cell,
-// its numbers and its signs as characters (0 for a blank one); then for each answer its
-// page, column, row, whether it is shaded, the number and the sign.
+// its numbers and its signs as characters (0 for a blank one; no blank sign cell, -1, where
+// the level covers none); then for each answer its page, column, row, whether it is
+// shaded, the number and the sign (0 where none is asked).
 std::vector<std::int32_t> tavola(const std::vector<Scheda>& schede, const Disposizione& d) {
     std::vector<std::int32_t> t{static_cast<std::int32_t>(schede.size()),
                                 static_cast<std::int32_t>(d.soluzioni.size()), d.pagine,
@@ -46,21 +49,24 @@ std::vector<std::int32_t> tavola(const std::vector<Scheda>& schede, const Dispos
     for (std::size_t i = 0; i < schede.size(); ++i) {
         const Scheda& s = schede[i];
         const PostoScheda& p = d.schede[i];
-        t.insert(t.end(),
-                 {p.pagina, p.colonna, p.riga, s.nascosti.numNascosto, s.nascosti.opNascosto});
+        const int segnoNascosto = s.nascosti.copreSegno ? s.nascosti.opNascosto : -1;
+        t.insert(t.end(), {p.pagina, p.colonna, p.riga, s.nascosti.numNascosto, segnoNascosto});
         for (int k = 0; k < celleNumero; ++k) {
             t.push_back(k == s.nascosti.numNascosto ? 0 : numeroDellaCella(s.schema, k));
         }
         for (int j = 0; j < celleSegno; ++j) {
-            t.push_back(j == s.nascosti.opNascosto ? 0 : segnoDellaCella(s.schema, j).front());
+            t.push_back(
+                j == segnoNascosto ? 0 : static_cast<std::int32_t>(carattereDelSegno(s.schema, j)));
         }
     }
     for (std::size_t i = 0; i < d.soluzioni.size(); ++i) {
         const Scheda& s = schede[i];
         const PostoSoluzione& p = d.soluzioni[i];
+        const char32_t segno =
+            s.nascosti.copreSegno ? carattereDelSegno(s.schema, s.nascosti.opNascosto) : 0;
         t.insert(t.end(), {p.pagina, p.colonna, p.riga, p.ombreggiata ? 1 : 0,
                            numeroDellaCella(s.schema, s.nascosti.numNascosto),
-                           segnoDellaCella(s.schema, s.nascosti.opNascosto).front()});
+                           static_cast<std::int32_t>(segno)});
     }
     return t;
 }
@@ -75,7 +81,7 @@ extern "C" {
 // Reads the form and, when every field is right, makes the boards: 1 then, else 0 and each
 // wrong field's words. An empty seed is drawn as the command draws one.
 EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, const char* formato,
-                                          int soluzioni) {
+                                          const char* livello, int soluzioni) {
     using namespace gridolo;
     auto& l = libretto();
     l.errori = {};
@@ -85,6 +91,7 @@ EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, 
     const std::string_view testoSeme(seme);
     const auto s = testoSeme.empty() ? std::optional(semeDallOrologio()) : leggiSeme(testoSeme);
     const auto f = leggiFormato(formato);
+    const Livello* chiesto = trovaLivello(livello);
     if (!n) {
         l.errori[campoSchede] = regolaSchede(schede);
     }
@@ -94,11 +101,15 @@ EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, 
     if (!f) {
         l.errori[campoFormato] = regolaFormato(formato);
     }
-    if (!n || !s || !f) {
+    if (!chiesto) {
+        l.errori[campoLivello] = regolaLivello(livello);
+    }
+    if (!n || !s || !f || !chiesto) {
         return 0;
     }
     FonteSeminata fonte(*s);
-    const auto fatte = preparaSchede(*n, fonte);
+    const auto fatte = preparaSchede(*n, fonte, *chiesto);
+    l.livello = chiesto->voce;
     const Disposizione d = disponiLibretto(*n, soluzioni != 0, altezzaArea(carta(*f)));
     l.tavola = tavola(fatte, d);
     l.seme = std::to_string(*s);
@@ -106,10 +117,14 @@ EMSCRIPTEN_KEEPALIVE int libretto_prepara(const char* schede, const char* seme, 
     return 1;
 }
 
-// What is wrong with field 0 (boards), 1 (seed) or 2 (paper); empty when it is right.
+// What is wrong with field 0 (boards), 1 (seed), 2 (paper) or 3 (level); empty when right.
 EMSCRIPTEN_KEEPALIVE const char* libretto_errore(int campo) {
     const auto& errori = libretto().errori;
     return campo >= 0 && campo < gridolo::campi ? errori[campo].c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* libretto_livello() {
+    return libretto().livello.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* libretto_seme() {

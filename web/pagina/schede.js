@@ -10,15 +10,16 @@ import { leggiTesto, scriviTesti } from './memoria.js';
 import { segnoMostrato } from './segni.js';
 
 const $ = (id) => document.getElementById(id);
-const [modulo, campoSchede, campoSeme, campoFormato, campoSoluzioni] =
-  ['modulo', 'n', 'seme', 'formato', 'soluzioni'].map($);
+const [modulo, campoSchede, campoSeme, campoFormato, campoLivello, campoSoluzioni] =
+  ['modulo', 'n', 'seme', 'formato', 'livello', 'soluzioni'].map($);
 const [libretto, stato, stampa] = ['libretto', 'stato', 'stampa'].map($);
 /* Taken into this document once, so each copy is made here and not moved across. */
 const modelli = Object.fromEntries(
   ['schede', 'posto', 'soluzioni', 'colonna'].map((m) => [m, document.importNode($(`modello-${m}`).content, true).firstElementChild]),
 );
-/* In the module's order of fields: boards, seed, paper. */
-const campi = [campoSchede, campoSeme, campoFormato];
+/* In the module's order of fields: boards, seed, paper, level. */
+const campi = [campoSchede, campoSeme, campoFormato, campoLivello];
+const livelloPredefinito = campoLivello.value;
 const titoloPagina = document.title;
 
 let motore = null;
@@ -51,12 +52,14 @@ const partiScheda = [...modelli.posto.querySelector('.scheda').children].map((e)
 function pagina(modello, numero, pagine, seme) {
   const copia = modello.cloneNode(true);
   copia.querySelector('.piede').textContent = riempi(libretto.dataset.piede, numero, pagine, seme);
+  copia.querySelector('.livello-pagina').textContent =
+    riempi(libretto.dataset.livello, leggiTesto(motore, motore._libretto_livello()));
   return copia;
 }
 
 function cella(el, valore, carattere) {
   if (valore === 0) el.append(nascosto.cloneNode(true));
-  else el.textContent = carattere ? segnoMostrato(String.fromCharCode(valore)) : String(valore);
+  else el.textContent = carattere ? segnoMostrato(String.fromCodePoint(valore)) : String(valore);
 }
 
 function voce(i, numero, segno, ombreggiata) {
@@ -65,7 +68,7 @@ function voce(i, numero, segno, ombreggiata) {
   const campiVoce = [
     ['voce-nome', riempi(libretto.dataset.schema, i + 1)],
     ['voce-numero numero', String(numero)],
-    ['voce-segno segno', String.fromCharCode(segno)],
+    ['voce-segno segno', segno === 0 ? '' : String.fromCodePoint(segno)],
   ];
   for (const [classe, parole] of campiVoce) {
     const span = document.createElement('span');
@@ -108,7 +111,10 @@ function disponi(seme, formato) {
       if (parte.numero !== undefined) cella(parti[n], valoriNumeri[parte.numero], false);
       else if (parte.segno !== undefined) cella(parti[n], valoriSegni[parte.segno], true);
       else if (parte.copreNumero !== undefined) parti[n].classList.add(`su-${numeroNascosto}`);
-      else if (parte.copreSegno !== undefined) parti[n].classList.add(`su-${segnoNascosto}`);
+      else if (parte.copreSegno !== undefined) {
+        if (segnoNascosto < 0) parti[n].hidden = true;
+        else parti[n].classList.add(`su-${segnoNascosto}`);
+      }
     });
     areaDi(p, modelli.schede).append(posto);
   }
@@ -134,19 +140,22 @@ function leggiModulo() {
     n: campoSchede.value,
     seme: campoSeme.value,
     formato: campoFormato.value,
+    livello: campoLivello.value,
     soluzioni: campoSoluzioni.checked,
   };
 }
 
 function stessoModulo(a, b) {
-  return a && b && ['n', 'seme', 'formato', 'soluzioni'].every((c) => a[c] === b[c]);
+  return a && b && ['n', 'seme', 'formato', 'livello', 'soluzioni'].every((c) => a[c] === b[c]);
 }
 
 /* Lays out the booklet the form asks for; nothing but the messages when a field is wrong,
    and the fields keep what was typed. True when the pages are there. */
 function prepara(richiesta = leggiModulo()) {
-  const [n, seme, formato] = scriviTesti(motore, [richiesta.n, richiesta.seme, richiesta.formato]);
-  const riuscito = motore._libretto_prepara(n, seme, formato, richiesta.soluzioni ? 1 : 0) === 1;
+  const [n, seme, formato, livello] = scriviTesti(
+    motore, [richiesta.n, richiesta.seme, richiesta.formato, richiesta.livello]);
+  const riuscito =
+    motore._libretto_prepara(n, seme, formato, livello, richiesta.soluzioni ? 1 : 0) === 1;
   mostraErrori();
   if (!riuscito) {
     document.title = titoloPagina;
@@ -159,8 +168,10 @@ function prepara(richiesta = leggiModulo()) {
   const semeUsato = leggiTesto(motore, motore._libretto_seme());
   campoSeme.value = semeUsato;
   disponi(semeUsato, richiesta.formato);
-  disposto = { ...leggiModulo(), formato: richiesta.formato };
+  disposto = { ...leggiModulo(), formato: richiesta.formato, livello: richiesta.livello };
   const indirizzo = new URLSearchParams({ n: richiesta.n, seme: semeUsato, formato: richiesta.formato });
+  /* The third class's booklet keeps the address it always had. */
+  if (richiesta.livello !== livelloPredefinito) indirizzo.set('livello', richiesta.livello);
   if (!richiesta.soluzioni) indirizzo.set('soluzioni', '0');
   history.replaceState(null, '', `?${indirizzo}`);
   stato.textContent = leggiTesto(motore, motore._libretto_stato());
@@ -171,7 +182,8 @@ function prepara(richiesta = leggiModulo()) {
    paper the list does not have is still read, so its message says what the address held. */
 function dallIndirizzo() {
   const parametri = new URLSearchParams(location.search);
-  if (![...parametri.keys()].some((c) => ['n', 'seme', 'formato', 'soluzioni'].includes(c))) {
+  if (![...parametri.keys()].some((c) =>
+    ['n', 'seme', 'formato', 'livello', 'soluzioni'].includes(c))) {
     return;
   }
   const richiesta = leggiModulo();
@@ -182,6 +194,13 @@ function dallIndirizzo() {
     const voce = [...campoFormato.options].find(
       (o) => o.value.toLowerCase() === richiesta.formato.toLowerCase());
     if (voce) campoFormato.value = richiesta.formato = voce.value;
+  }
+  /* A level the list does not have is still read, so its message says what was asked. */
+  if (parametri.has('livello')) {
+    richiesta.livello = parametri.get('livello');
+    if ([...campoLivello.options].some((o) => o.value === richiesta.livello)) {
+      campoLivello.value = richiesta.livello;
+    }
   }
   if (parametri.has('soluzioni')) {
     campoSoluzioni.checked = richiesta.soluzioni = parametri.get('soluzioni') !== '0';

@@ -13,6 +13,7 @@
 #include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
 #include "disegno/Twips.h"
+#include "engine/Livello.h"
 #include "foglio/FoglioLibretto.h"
 #include "foglio/RegoleOpzioni.h"
 #include "web/pianta/Comuni.h"
@@ -209,6 +210,7 @@ QString fogliDiStile() {
     css += stileScrittura("nome-data", scritturaNomeData) +
            stileScrittura("titolo-scheda", scritturaTitoloScheda) +
            stileScrittura("piede", scritturaPiede) +
+           stileScrittura("livello-pagina", scritturaPiede) +
            stileScrittura("titolo-soluzioni", scritturaTitoloSoluzioni) +
            stileScrittura("intestazione", scritturaIntestazione) +
            stileScrittura("voce-nome", scritturaVoce) +
@@ -262,6 +264,18 @@ QString elementiScheda() {
     return h;
 }
 
+// The level played when none is asked for comes selected, as on the command line.
+QString opzioniLivello() {
+    QString h;
+    for (const Livello& l : livelli()) {
+        h += QStringLiteral("<option value=\"%1\"%2>%3</option>")
+                 .arg(QString::fromLatin1(l.chiave),
+                      &l == &livelloPredefinito() ? QStringLiteral(" selected") : QString(),
+                      html(QString::fromUtf8(l.voce)));
+    }
+    return h;
+}
+
 QString opzioniCarta() {
     QString h;
     for (const Carta& c : carte()) {
@@ -278,6 +292,8 @@ Segnaposti segnaposti() {
         {QStringLiteral("SCHEDE_AL_PIU"), QString::number(schedeAlPiu)},
         {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
         {QStringLiteral("CARTE"), opzioniCarta()},
+        {QStringLiteral("LIVELLI"), opzioniLivello()},
+        {QStringLiteral("LIVELLO"), parole(testoLivello)},
         {QStringLiteral("SCHEDA"), elementiScheda()},
         {QStringLiteral("DIVISORI"), divisori()},
         {QStringLiteral("NOME_DATA"), parole(testoNomeData)},
