@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Each level's board with its hidden cells, one at a time from the clock-seeded source:
-// the time of one board (p50, p99) and the share of each sign, as one table.
+// the time of one board (p50, p99), the share of each sign, and a booklet's 1,000 boards
+// from one seed as gridolo-schede makes them, as one table.
+#include "engine/FonteSeminata.h"
 #include "engine/SchemaLivello.h"
 #include "engine/Turno.h"
+#include "foglio/Schede.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +41,11 @@ void misura(const Livello& livello) {
         }
     }
     std::sort(tempi.begin(), tempi.end());
+    FonteSeminata seminata(2026);
+    const auto inizioLibretto = Orologio::now();
+    const auto schede = preparaSchede(1000, seminata, livello);
+    const double libretto =
+        std::chrono::duration<double, std::milli>(Orologio::now() - inizioLibretto).count();
     const double p50 = tempi[schemi / 2], p99 = tempi[schemi * 99 / 100];
     std::string quote;
     for (const Numero codice : livello.operazioni) {
@@ -46,17 +54,19 @@ void misura(const Livello& livello) {
                       static_cast<double>(conti[codice]) / (6.0 * schemi));
         quote += testo;
     }
-    std::printf("| %-8s | %8.1f | %8.1f | %-10s | %-4s | %-24s |\n", livello.chiave, p50, p99,
-                "p99 < 1000", p99 < 1000 ? "ok" : "NO", quote.c_str());
+    std::printf("| %-8s | %8.1f | %8.1f | %-10s | %-4s | %9.1f | %-8s | %-4s | %-24s |\n",
+                livello.chiave, p50, p99, "p99 < 1000", p99 < 1000 ? "ok" : "NO", libretto, "< 300",
+                libretto < 300 && schede.size() == 1000 ? "ok" : "NO", quote.c_str());
 }
 
 } // namespace
 
 int main() {
-    std::printf("| %-8s | %8s | %8s | %-10s | %-4s | %-24s |\n", "level", "p50 (us)", "p99 (us)",
-                "goal", "met", "sign shares");
+    std::printf("| %-8s | %8s | %8s | %-10s | %-4s | %9s | %-8s | %-4s | %-24s |\n", "level",
+                "p50 (us)", "p99 (us)", "goal", "met", "1000 (ms)", "goal", "met", "sign shares");
     std::printf(
-        "|----------|----------|----------|------------|------|--------------------------|\n");
+        "|----------|----------|----------|------------|------|-----------|----------|------|"
+        "--------------------------|\n");
     for (const Livello& livello : livelli()) {
         misura(livello);
     }

@@ -121,6 +121,17 @@ BEGIN {
        "< 100", ok(lk / 1024 < 100))
 }'
 
-# Each level's board, the engine alone.
+# Each level's board and a booklet's 1,000 boards, the engine alone; then the booklet tool
+# writing them at each level, to the finished file.
 echo
 "$bin/bench_livelli"
+echo
+printf '| %-8s | %-34s | %-8s | %-4s |\n' level "booklet of 1,000, median of 5 (ms)" goal met
+printf '|----------|------------------------------------|----------|------|\n'
+for livello in prima seconda terza quarta quinta; do
+  for ((i = 0; i < 5; i++)); do
+    inizio=$EPOCHREALTIME
+    "$bin/gridolo-schede" -n 1000 --livello "$livello" --seme "$i" -o "$libretto" --sovrascrivi >/dev/null
+    awk -v a="$inizio" -v b="$EPOCHREALTIME" 'BEGIN {print (b - a) * 1000}'
+  done | mediana | awk -v l="$livello" '{printf "| %-8s | %34.0f | %-8s | %-4s |\n", l, $1, "< 300", $1 < 300 ? "ok" : "NO"}'
+done
