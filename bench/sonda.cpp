@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-
 // Preloaded into a Qt Widgets program (LD_PRELOAD), measures it from inside without any
 // change to it. GRIDOLO_SONDA chooses what:
 //   avvio     time from GRIDOLO_T0 (the epoch time, in seconds, just before the program was
@@ -13,6 +12,7 @@
 //             queue whose PDF files land in GRIDOLO_TEST_PDF_DIR
 // Prints "name value" lines, then quits the program.
 #include "bench/heap_vivo.h"
+#include "disegno/Ruoli.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,9 +138,9 @@ private:
     }
 
     void memoria() {
-        auto* nuovo = controllo<QAbstractButton>("nuovo");
-        auto* invio = controllo<QAbstractButton>("INVIO");
-        auto* numero = controllo<QLineEdit>("Text1");
+        auto* nuovo = controllo<QAbstractButton>(gridolo::ruolo::nuovo);
+        auto* invio = controllo<QAbstractButton>(gridolo::ruolo::invio);
+        auto* numero = controllo<QLineEdit>(gridolo::ruolo::casellaNumero);
         if (!nuovo || !invio || !numero) { // the bare program: its peak after the first frame
             QTest::qWait(500);
             riporta("picco_kib", campoKiB("status", "VmHWM"));
@@ -164,9 +164,9 @@ private:
     }
 
     void risposta() {
-        auto* nuovo = controllo<QAbstractButton>("nuovo");
-        auto* invio = controllo<QAbstractButton>("INVIO");
-        auto* numero = controllo<QLineEdit>("Text1");
+        auto* nuovo = controllo<QAbstractButton>(gridolo::ruolo::nuovo);
+        auto* invio = controllo<QAbstractButton>(gridolo::ruolo::invio);
+        auto* numero = controllo<QLineEdit>(gridolo::ruolo::casellaNumero);
         if (!nuovo || !invio || !numero) {
             return;
         }
@@ -202,7 +202,7 @@ private:
 
     void stampa() {
         const QString dove = qEnvironmentVariable("GRIDOLO_TEST_PDF_DIR");
-        if (dove.isEmpty() || !controllo<QAbstractButton>("nuovo")) {
+        if (dove.isEmpty() || !controllo<QAbstractButton>(gridolo::ruolo::nuovo)) {
             return;
         }
         const QDir cartella(dove);
