@@ -6,6 +6,7 @@ starts the game and plays a turn, sounds included; a new release replaces the ol
 
 import os
 import shutil
+import socket
 import sys
 import unittest
 
@@ -45,6 +46,22 @@ class FuoriLinea(unittest.TestCase):
         for file in ("/", f"{versionati}/motore.wasm", f"{versionati}/suoni/legno.mp3",
                      f"{versionati}/suoni/bene/bene5.mp3"):
             self.assertIn(file, tenuti)
+
+    def test_un_server_che_non_risponde(self):
+        # A hung server takes the connection and never answers: the kept copy starts the game.
+        server, driver = servi(CARTELLA, self.addCleanup)
+        apri(driver, server.indirizzo)
+        aspetta_service_worker(driver)
+        indirizzo = server.indirizzo
+        server.ferma()
+        muto = socket.socket()
+        self.addCleanup(muto.close)
+        muto.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        muto.bind(("127.0.0.1", int(indirizzo.rstrip("/").rsplit(":", 1)[1])))
+        muto.listen(64)
+        apri(driver, indirizzo)
+        _, _, numero, segno = turno(driver)
+        self.assertEqual(rispondi(driver, str(numero), segno)["feedback"], "Bravo!")
 
     def test_manifesto_per_installarla(self):
         server, driver = servi(CARTELLA, self.addCleanup)

@@ -31,6 +31,20 @@ function tenuta(richiesta) {
   return caches.open(CACHE).then((cache) => cache.match(richiesta, { ignoreSearch: true }));
 }
 
+// A server that has not answered within a few seconds counts as out of reach too: a school's
+// hung server must never hold the child's page while a copy of it is kept.
+const ATTESA_SERVER_MS = 4000;
+
+function primaIlServer(richiesta) {
+  const dalServer = fetch(richiesta);
+  const tardi = new Promise((risolvi) => {
+    setTimeout(risolvi, ATTESA_SERVER_MS);
+  })
+    .then(() => tenuta(richiesta))
+    .then((copia) => copia || dalServer);
+  return Promise.race([dalServer.catch(() => tenuta(richiesta)), tardi]);
+}
+
 self.addEventListener('fetch', (evento) => {
   const richiesta = evento.request;
   if (richiesta.method !== 'GET' || new URL(richiesta.url).origin !== self.location.origin) {
@@ -40,7 +54,7 @@ self.addEventListener('fetch', (evento) => {
   // the kept copy only when the server cannot be reached. Every other file belongs to one
   // release alone, under its own address, and the kept copy of it is as good as any.
   if (richiesta.mode === 'navigate') {
-    evento.respondWith(fetch(richiesta).catch(() => tenuta(richiesta)));
+    evento.respondWith(primaIlServer(richiesta));
     return;
   }
   evento.respondWith(tenuta(richiesta).then((copia) => copia || fetch(richiesta)));
