@@ -17,7 +17,8 @@ inline constexpr const char* nascosto = "nascosto"; // said in place of a covere
 // What the game is, told where it is listed (a search engine shows it under the page's title).
 inline constexpr const char* descrizione =
     "Trova il numero e il segno nascosti in uno schema di somme e sottrazioni";
-inline constexpr const char* menuLivello = "&Livello";
 inline constexpr const char* livello = "Livello"; // before the level's words, said and shown
+// The page's word for a level its address asks for and no level has.
+inline constexpr const char* livelloSconosciuto = "Il livello \"%1\" non c'è: si gioca al livello %2.";
 
 } // namespace gridolo::parole

@@ -7,6 +7,7 @@
 namespace gridolo::voci {
 
 inline constexpr const char* menuOpzioni = "&Opzioni";
+inline constexpr const char* menuLivello = "&Livello";
 inline constexpr const char* schermoIntero = "Schermo intero";
 inline constexpr const char* ingrandisci = "Ingrandisci";
 inline constexpr const char* rimpicciolisci = "Rimpicciolisci";

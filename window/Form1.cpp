@@ -93,7 +93,7 @@ QWidget& Form1::area() const {
 }
 
 void Form1::creaMenuLivello() {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(parole::menuLivello));
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(voci::menuLivello));
     menu->setObjectName(QStringLiteral("mnulivello"));
     auto* gruppo = new QActionGroup(menu);
     for (const Livello& l : livelli()) {

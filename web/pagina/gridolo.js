@@ -24,6 +24,10 @@ const [nuovo, INVIO, Combo1, Text1, Label6, Label7, Label8, macchia, stoffa] = [
   'pulsanteNuovo', 'pulsanteInvio', 'casellaSegno', 'casellaNumero', 'etichettaEsito',
   'punteggio', 'didascaliaPunteggio', 'coperturaNumero', 'coperturaSegno',
 ].map((ruolo) => parte(ruolo)[0]);
+const [mnulivello, vociLivello, livelloAvviso] =
+  ['mnulivello', 'mnulivello_voci', 'livello-avviso'].map($);
+const livelli = [...vociLivello.children];
+const elencoSegni = $(Combo1.getAttribute('aria-controls'));
 const valore = (cella) => cella.querySelector('.valore');
 const segni = tendina(Combo1);
 
@@ -94,10 +98,92 @@ function nuovo_Click() {
   Label10.textContent = '';
   mostraSchema();
   sposta(macchia, Label1[motore._gridolo_cella_nascosta()]);
-  sposta(stoffa, Label2[motore._gridolo_segno_nascosto()]);
+  // Where the level covers no sign, the cloth stays by its legend.
+  const segnoNascosto = motore._gridolo_segno_nascosto();
+  if (segnoNascosto < 0) stoffa.style.left = stoffa.style.top = '';
+  else sposta(stoffa, Label2[segnoNascosto]);
   INVIO.disabled = false;
   aggiornaNomiCelle();
   annuncia(annuncio.dataset.nuovoSchema);
+}
+
+/* The engine's level of that key: false for a key no level has. */
+function scegliNelMotore(chiave) {
+  return motore._gridolo_livello(...scriviTesti(motore, [chiave])) === 1;
+}
+
+/* The menu's check mark and the sign box's entries as the engine's level has them; no
+   sign to give where only the number is asked. */
+function mostraLivello(chiave) {
+  for (const voce of livelli) voce.setAttribute('aria-checked', String(voce.dataset.chiave === chiave));
+  const voci = Array.from({ length: motore._gridolo_segni() }, (_, k) => {
+    const voce = document.createElement('li');
+    voce.id = `${Combo1.id}_voce${k}`;
+    voce.setAttribute('role', 'option');
+    voce.setAttribute('aria-selected', 'false');
+    voce.textContent = String.fromCodePoint(motore._gridolo_segno_offerto(k));
+    return voce;
+  });
+  elencoSegni.replaceChildren(...voci);
+  Combo1.disabled = motore._gridolo_copre_segno() === 0;
+}
+
+function apriLivelli() {
+  vociLivello.style.left = `${mnulivello.offsetLeft}px`;
+  vociLivello.hidden = false;
+  mnulivello.setAttribute('aria-expanded', 'true');
+  (livelli.find((v) => v.getAttribute('aria-checked') === 'true') ?? livelli[0]).focus();
+}
+
+function chiudiLivelli(tornaAlMenu) {
+  if (vociLivello.hidden) return;
+  vociLivello.hidden = true;
+  mnulivello.setAttribute('aria-expanded', 'false');
+  if (tornaAlMenu) mnulivello.focus();
+}
+
+/* A level chosen is a new turn at once, the score kept, and stays in the address for a
+   bookmark or a link on the class's page. */
+function livello_Click(voce) {
+  chiudiLivelli(false);
+  scegliNelMotore(voce.dataset.chiave);
+  mostraLivello(voce.dataset.chiave);
+  livelloAvviso.textContent = '';
+  const indirizzo = new URLSearchParams(window.location.search);
+  indirizzo.set('livello', voce.dataset.chiave);
+  history.replaceState(null, '', `?${indirizzo}`);
+  nuovo_Click();
+  annuncia(`${mnulivello.dataset.livello} ${voce.textContent}. ${annuncio.dataset.nuovoSchema}`);
+}
+
+/* Up and Down go through the levels, Enter or Space picks one, Escape goes back. */
+function tastiLivelli(evento) {
+  const qui = livelli.indexOf(document.activeElement);
+  const passi = { ArrowDown: qui + 1, ArrowUp: qui - 1, Home: 0, End: livelli.length - 1 };
+  switch (evento.key) {
+    case 'Escape':
+      chiudiLivelli(true);
+      break;
+    case 'Tab':
+      chiudiLivelli(false);
+      return;
+    default:
+      if (!(evento.key in passi)) return;
+      livelli[(passi[evento.key] + livelli.length) % livelli.length].focus();
+  }
+  evento.preventDefault();
+}
+
+/* The level the address asks for; one no level has is said on the page, and the third
+   class is played. */
+function livelloDallIndirizzo() {
+  const chiesto = new URLSearchParams(window.location.search).get('livello');
+  const giusto = chiesto !== null && scegliNelMotore(chiesto);
+  if (chiesto !== null && !giusto) {
+    livelloAvviso.textContent = livelloAvviso.dataset.sconosciuto.replace('%1', chiesto);
+  }
+  const predefinito = livelli.find((v) => v.getAttribute('aria-checked') === 'true');
+  mostraLivello(giusto ? chiesto : predefinito.dataset.chiave);
 }
 
 function INVIO_Click() {
@@ -221,6 +307,10 @@ function tasti(evento) {
     evento.preventDefault();
     mnusttampa_Click();
   }
+  if (evento.altKey && !evento.ctrlKey && !evento.metaKey && evento.code === 'KeyL') {
+    evento.preventDefault();
+    apriLivelli();
+  }
 }
 
 export async function avvia(prepara = () => {}) {
@@ -229,11 +319,25 @@ export async function avvia(prepara = () => {}) {
   window.addEventListener('resize', adatta);
   motore = await creaMotore();
   prepara(motore);
+  livelloDallIndirizzo();
   Form1_Load();
   nuovo.addEventListener('click', nuovo_Click);
   INVIO.addEventListener('click', INVIO_Click);
   mnusttampa.addEventListener('click', mnusttampa_Click);
   document.querySelector('#menu [role="menubar"]').addEventListener('keydown', frecceDelMenu);
+  mnulivello.addEventListener('click', () => (vociLivello.hidden ? apriLivelli() : chiudiLivelli(true)));
+  mnulivello.addEventListener('keydown', (evento) => {
+    if (evento.key === 'ArrowDown') {
+      evento.preventDefault();
+      apriLivelli();
+    }
+  });
+  for (const voce of livelli) voce.addEventListener('click', () => livello_Click(voce));
+  vociLivello.addEventListener('keydown', tastiLivelli);
+  // A press anywhere else closes the open list of levels.
+  document.addEventListener('pointerdown', (evento) => {
+    if (!vociLivello.contains(evento.target) && evento.target !== mnulivello) chiudiLivelli(false);
+  });
   mnuSchermoIntero.addEventListener('click', schermoIntero_Click);
   document.addEventListener('fullscreenchange', schermoInteroCambiato);
   mnuSuoni.addEventListener('click', () => suoni(mnuSuoni.getAttribute('aria-checked') !== 'true'));

@@ -13,6 +13,7 @@
 #include "disegno/TabellaControlli.h"
 #include "disegno/VociMenu.h"
 #include "engine/Celle.h"
+#include "engine/Livello.h"
 #include "web/pianta/Comuni.h"
 #include "web/pianta/Modello.h"
 
@@ -343,12 +344,26 @@ QString manifesto() {
         .arg(QString::fromUtf8(form.titolo), colore(form.sfondo));
 }
 
-// The menu's entry with its access key underlined.
-QString voceMenu() {
-    QString voce = QString::fromUtf8(descrizioneForm1().voceMenu);
+// A menu's entry with its access key underlined.
+QString conTasto(const char* testo) {
+    const QString voce = QString::fromUtf8(testo);
     const auto tasto = voce.indexOf(u'&');
     return html(voce.left(tasto)) + QStringLiteral("<u>") + html(voce.mid(tasto + 1, 1)) +
            QStringLiteral("</u>") + html(voce.mid(tasto + 2));
+}
+
+// The level menu's entries, the level played when none is asked for checked.
+QString vociLivello() {
+    QString h;
+    for (const Livello& l : livelli()) {
+        h +=
+            QStringLiteral("<button type=\"button\" role=\"menuitemradio\" id=\"mnulivello_%1\" "
+                           "data-chiave=\"%1\" aria-checked=\"%2\" tabindex=\"-1\">%3</button>")
+                .arg(QString::fromLatin1(l.chiave),
+                     &l == &livelloPredefinito() ? QStringLiteral("true") : QStringLiteral("false"),
+                     html(QString::fromUtf8(l.voce)));
+    }
+    return h;
 }
 
 Segnaposti segnaposti() {
@@ -362,7 +377,13 @@ Segnaposti segnaposti() {
         {QStringLiteral("TESTA"), testaComune()},
         {QStringLiteral("TITOLO"), html(QString::fromUtf8(descrizioneForm1().titolo))},
         {QStringLiteral("DESCRIZIONE"), html(QString::fromUtf8(parole::descrizione))},
-        {QStringLiteral("VOCE_MENU"), voceMenu()},
+        {QStringLiteral("VOCE_MENU"), conTasto(descrizioneForm1().voceMenu)},
+        {QStringLiteral("VOCE_LIVELLO"), conTasto(voci::menuLivello)},
+        {QStringLiteral("VOCI_LIVELLO"), vociLivello()},
+        {QStringLiteral("LIVELLO"), html(QString::fromUtf8(parole::livello))},
+        {QStringLiteral("LIVELLO_SCONOSCIUTO"),
+         html(QString::fromUtf8(parole::livelloSconosciuto))
+             .arg(QStringLiteral("%1"), html(QString::fromUtf8(livelloPredefinito().voce)))},
         {QStringLiteral("VOCE_SCHERMO_INTERO"), html(QString::fromUtf8(voci::schermoIntero))},
         {QStringLiteral("VOCE_SUONI"), html(QString::fromUtf8(voci::suoni))},
         {QStringLiteral("MENO_MOSTRATO"), QString(QChar(menoMostrato))},
