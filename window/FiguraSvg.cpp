@@ -61,13 +61,23 @@ void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixe
     pittore.drawImage(dove.topLeft(), copia_);
 }
 
-QIcon iconaSvg(const QString& percorso) {
-    QSvgRenderer figura(percorso);
-    QIcon icona;
-    for (const int lato : {16, 32, 64, 128}) {
-        icona.addPixmap(QPixmap::fromImage(copiaDi(figura, QSize(lato, lato), 1)));
-    }
-    return icona;
+std::future<QIcon> iconaSvg(const QString& percorso) {
+    auto immagini = std::async(std::launch::async, [percorso] {
+        QSvgRenderer figura(percorso);
+        std::vector<QImage> copie;
+        for (const int lato : {16, 32, 64, 128}) {
+            copie.push_back(copiaDi(figura, QSize(lato, lato), 1));
+        }
+        return copie;
+    });
+    // Pixmaps belong to the window's thread: made there, when the icon is asked for.
+    return std::async(std::launch::deferred, [immagini = std::move(immagini)]() mutable {
+        QIcon icona;
+        for (const QImage& copia : immagini.get()) {
+            icona.addPixmap(QPixmap::fromImage(copia));
+        }
+        return icona;
+    });
 }
 
 } // namespace gridolo

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QSvgRenderer>
 #include <future>
 
-class QIcon;
 class QPainter;
 
 namespace gridolo {
@@ -32,8 +32,9 @@ private:
     std::future<QImage> inPreparazione_;
 };
 
-// The picture drawn at the usual window icon sizes. Qt's own SVG icon would load its icon
-// plugin and draw every size on the start-up path.
-QIcon iconaSvg(const QString& percorso);
+// The picture drawn at the usual window icon sizes, on another thread; the icon is put
+// together where it is asked for. Qt's own SVG icon would load its icon plugin and draw
+// every size on the start-up path.
+std::future<QIcon> iconaSvg(const QString& percorso);
 
 } // namespace gridolo

@@ -33,6 +33,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
+#include <memory>
 #include <vector>
 
 namespace gridolo {
@@ -42,7 +44,15 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, const Li
     : QMainWindow(parent), fonte_(fonte), suoni_(suoni), stampante_(stampante), livello_(&livello) {
     const DescrizioneForm& form = descrizioneForm1();
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(iconaSvg(QString::fromLatin1(form.icona)));
+    // The icon is drawn meanwhile, and set as the first events are handled: it is no part
+    // of the first frame.
+    QTimer::singleShot(
+        0, this,
+        [this, icona = std::make_shared<std::future<QIcon>>(
+                   iconaSvg(QString::fromLatin1(form.icona)))] { setWindowIcon(icona->get()); });
+    // The menu bar and the client view paint every pixel of the window: no fill of the
+    // whole window under them first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     installaAreaAccessibile();
     auto* area = new QWidget(this);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(IconaSvg, HaLeMisureDellaBarraDelTitoloEIlVisoPieno) {
-    const QIcon icona = iconaSvg(QStringLiteral(":/immagini/icona.svg"));
+    const QIcon icona = iconaSvg(QStringLiteral(":/immagini/icona.svg")).get();
     for (const int lato : {16, 32, 64, 128}) {
         const QImage figura = icona.pixmap(lato, lato).toImage();
         ASSERT_EQ(figura.size(), QSize(lato, lato));

@@ -223,7 +223,8 @@ TEST_F(Finestra, EarlierControlsOfTheTablePaintOverLaterOnes) {
 
 TEST_F(Finestra, HasCaptionIconWhiteClientAreaAndFirstAPrintEntryThatFiresAtOnce) {
     EXPECT_EQ(form->windowTitle(), "Gridolo facile");
-    EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull());
+    // Drawn off the start-up path, the icon comes with the first events.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->windowIcon().pixmap(32, 32).isNull(); }));
     const QWidget* area = areaClient();
     EXPECT_TRUE(area->autoFillBackground());
     EXPECT_EQ(area->palette().color(area->backgroundRole()), QColor(0xFFFFFF));
