@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
 
 namespace gridolo {
 
@@ -28,19 +31,40 @@ QImage copiaDi(QSvgRenderer& figura, const QSize& dimensione, qreal rapportoPixe
 
 } // namespace
 
-FiguraSvg::FiguraSvg(const QString& percorso) : percorso_(percorso), figura_(percorso) {}
+// Enough for the steps around the one in view, and full screen.
+constexpr std::size_t copieTenute = 4;
+
+FiguraSvg::FiguraSvg(const QString& percorso, QWidget& proprietario)
+    : percorso_(percorso), proprietario_(proprietario), figura_(percorso) {}
 
 QSize FiguraSvg::dimensione() const {
     return figura_.defaultSize();
 }
 
 void FiguraSvg::prepara(const QSize& dimensione, qreal rapportoPixel) {
-    // The thread reads its own renderer: this one stays with the widget's thread.
-    inPreparazione_ =
-        std::async(std::launch::async, [percorso = percorso_, dimensione, rapportoPixel] {
+    // The thread reads its own renderer: this one stays with the widget's thread. The
+    // widget waits for the thread before it goes, so it is there to be repainted.
+    inPreparazione_ = std::async(
+        std::launch::async, [percorso = percorso_, dimensione, rapportoPixel, w = &proprietario_] {
             QSvgRenderer figura(percorso);
-            return copiaDi(figura, dimensione, rapportoPixel);
+            QImage copia = copiaDi(figura, dimensione, rapportoPixel);
+            QMetaObject::invokeMethod(w, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+            return copia;
         });
+}
+
+QImage* FiguraSvg::copiaPer(const QSize& pixel, qreal rapportoPixel) {
+    const auto trovata = std::ranges::find_if(copie_, [&](const QImage& c) {
+        return c.size() == pixel && c.devicePixelRatio() == rapportoPixel;
+    });
+    return trovata == copie_.end() ? nullptr : &*trovata;
+}
+
+void FiguraSvg::tieni(QImage copia) {
+    if (copie_.size() == copieTenute) {
+        copie_.erase(copie_.begin());
+    }
+    copie_.push_back(std::move(copia));
 }
 
 void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixel) {
@@ -51,14 +75,31 @@ void FiguraSvg::disegna(QPainter& pittore, const QRect& dove, qreal rapportoPixe
         figura_.render(&pittore, dove);
         return;
     }
-    if (inPreparazione_.valid()) {
-        copia_ = inPreparazione_.get();
+    // The first paint waits for its copy: there is nothing to show instead.
+    if (inPreparazione_.valid() && (copie_.empty() || inPreparazione_.wait_for(std::chrono::seconds(
+                                                          0)) == std::future_status::ready)) {
+        tieni(inPreparazione_.get());
     }
-    if (copia_.size() != pixelDi(dove.size(), rapportoPixel) ||
-        copia_.devicePixelRatio() != rapportoPixel) {
-        copia_ = copiaDi(figura_, dove.size(), rapportoPixel);
+    const QSize pixel = pixelDi(dove.size(), rapportoPixel);
+    if (const QImage* copia = copiaPer(pixel, rapportoPixel)) {
+        pittore.drawImage(dove.topLeft(), *copia);
+        mostrata_ = true;
+        return;
     }
-    pittore.drawImage(dove.topLeft(), copia_);
+    // Until the picture has been shown, nothing stands in for it either.
+    if (!mostrata_) {
+        tieni(copiaDi(figura_, dove.size(), rapportoPixel));
+        pittore.drawImage(dove.topLeft(), copie_.back());
+        mostrata_ = true;
+        return;
+    }
+    if (!inPreparazione_.valid()) {
+        prepara(dove.size(), rapportoPixel);
+    }
+    pittore.save();
+    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
+    pittore.drawImage(QRectF(dove), copie_.back());
+    pittore.restore();
 }
 
 std::future<QIcon> iconaSvg(const QString& percorso) {

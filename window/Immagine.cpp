@@ -8,7 +8,7 @@
 namespace gridolo {
 
 Immagine::Immagine(const QString& immagine, QWidget* parent)
-    : QWidget(parent), immagine_(immagine) {}
+    : QWidget(parent), immagine_(immagine, *this) {}
 
 void Immagine::paintEvent(QPaintEvent*) {
     QPainter pittore(this);

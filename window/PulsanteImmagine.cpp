@@ -16,7 +16,7 @@ constexpr qreal fascia = 2;
 } // namespace
 
 PulsanteImmagine::PulsanteImmagine(const QString& immagine, QWidget* parent)
-    : QAbstractButton(parent), immagine_(immagine) {
+    : QAbstractButton(parent), immagine_(immagine, *this) {
     immagine_.prepara(dimensioneImmagine(), devicePixelRatioF());
 }
 

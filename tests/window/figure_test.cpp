@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -48,7 +49,8 @@ class Figura : public ::testing::TestWithParam<Caso> {};
 
 // Whatever was drawn ahead, the paint shows the picture at the size and pixel ratio asked.
 TEST_P(Figura, DipingeComeLaFiguraDisegnataAllaSuaMisura) {
-    FiguraSvg figura(nuovo);
+    QWidget proprietario;
+    FiguraSvg figura(nuovo, proprietario);
     if (GetParam().preparata) {
         figura.prepara(GetParam().preparata->lato, GetParam().preparata->rapporto);
     }
