@@ -6,7 +6,9 @@
 # 1,000 boards; prints one table, then each level's board from the engine alone.
 # Uses the X server of DISPLAY if set, otherwise starts its own. The sound server (stopped
 # for one measure) and the print queue (printed on) are its own, or a test run's when
-# GRIDOLO_TEST_PULSE_PID and GRIDOLO_TEST_PDF_DIR name them; never the desktop's.
+# GRIDOLO_TEST_PULSE_PID and GRIDOLO_TEST_PDF_DIR name them; never the desktop's. The zoom
+# and full screen are measured on an X server of their own with a classroom board's
+# 1920 x 1080 screen.
 # usage: bench/run.sh [START-UP RUNS, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +63,8 @@ risposta=$(misura risposta "$bin/gridolo")
 kill -STOP "$GRIDOLO_TEST_PULSE_PID"
 risposta_fermo=$(misura risposta "$bin/gridolo" || true)
 kill -CONT "$GRIDOLO_TEST_PULSE_PID"
+lavagna=$(tests/window/con_schermo.sh 1920x1080 \
+  env GRIDOLO_SONDA=lavagna LD_PRELOAD="$sonda" "$bin/gridolo" --muto)
 stampa=
 if [[ -n ${GRIDOLO_TEST_PDF_DIR:-} ]]; then # start_cups needs root
   stampa=$(misura stampa "$bin/gridolo")
@@ -75,6 +79,11 @@ awk -v ag="$avvio_gioco" -v an="$avvio_nudo" -v giri="$giri" \
   -v h1="$(valore heap_kib_1000 <<<"$memoria")" -v h2="$(valore heap_kib_10000 <<<"$memoria")" \
   -v h3="$(valore heap_kib_50000 <<<"$memoria")" -v h4="$(valore heap_kib_100000 <<<"$memoria")" \
   -v n50="$(valore nuovo_p50_ms <<<"$risposta")" -v n99="$(valore nuovo_p99_ms <<<"$risposta")" \
+  -v z50="$(valore zoom_p50_ms <<<"$lavagna")" -v z99="$(valore zoom_p99_ms <<<"$lavagna")" \
+  -v e50="$(valore schermo_intero_p50_ms <<<"$lavagna")" \
+  -v e99="$(valore schermo_intero_p99_ms <<<"$lavagna")" \
+  -v l50="$(valore nuovo_schermo_intero_p50_ms <<<"$lavagna")" \
+  -v l99="$(valore nuovo_schermo_intero_p99_ms <<<"$lavagna")" \
   -v i50="$(valore invio_p50_ms <<<"$risposta")" -v i99="$(valore invio_p99_ms <<<"$risposta")" \
   -v f50="$(valore nuovo_p50_ms <<<"$risposta_fermo")" \
   -v f99="$(valore nuovo_p99_ms <<<"$risposta_fermo")" \
@@ -92,7 +101,7 @@ BEGIN {
   riga("----------------------------------------------", "----------", "----------", "-------",
        "--------------", "----")
   riga(sprintf("start-up to first frame, median of %d (ms)", giri),
-       sprintf("%.1f", ag), sprintf("%.1f", an), sprintf("%.2f", ag / an), "<= 1.3x", ok(ag / an <= 1.3))
+       sprintf("%.1f", ag), sprintf("%.1f", an), sprintf("%.2f", ag / an), "<= 1.15x", ok(ag / an <= 1.15))
   riga("peak resident memory after 1,000 turns (MiB)", sprintf("%.1f", p1 / 1024),
        sprintf("%.1f", pn / 1024), sprintf("%.2f", p1 / pn), "<= 1.3x", ok(p1 / pn <= 1.3))
   # The warm-up, then the stretch where growth must have stopped (see bench/sonda.cpp).
@@ -106,6 +115,14 @@ BEGIN {
        ok(h4 - h3 < 32))
   riga("nuovo click to repainted board, p50 (ms)", sprintf("%.2f", n50), "", "", "", "")
   riga("nuovo click to repainted board, p99 (ms)", sprintf("%.2f", n99), "", "", "< 16", ok(n99 < 16))
+  riga("zoom step to repainted window, p50 (ms)", ms(z50), "", "", "", "")
+  riga("zoom step to repainted window, p99 (ms)", ms(z99), "", "", "< 50", ok(z99 != "" && z99 < 50))
+  riga("F11 to full-screen frame, 1920x1080, p50 (ms)", ms(e50), "", "", "", "")
+  riga("F11 to full-screen frame, 1920x1080, p99 (ms)", ms(e99), "", "", "< 50",
+       ok(e99 != "" && e99 < 50))
+  riga("nuovo click, full screen 1920x1080, p50 (ms)", ms(l50), "", "", "", "")
+  riga("nuovo click, full screen 1920x1080, p99 (ms)", ms(l99), "", "", "< 16",
+       ok(l99 != "" && l99 < 16))
   riga("nuovo click, sound server stopped, p50 (ms)", ms(f50), "", "", "", "")
   riga("nuovo click, sound server stopped, p99 (ms)", ms(f99), "", "", "< 16", ok(f99 != "" && f99 < 16))
   riga("INVIO click to feedback text, p50 (ms)", sprintf("%.2f", i50), "", "", "", "")

@@ -10,17 +10,21 @@
 //   risposta  click on nuovo to the repainted board and INVIO to the feedback text
 //   stampa    Alt+S to the window back and repainted, and to the page out of the print
 //             queue whose PDF files land in GRIDOLO_TEST_PDF_DIR
+//   lavagna   a zoom step to the repainted window, the window into full screen and
+//             repainted, and nuovo's click to the repainted board in full screen
 // Prints "name value" lines, then quits the program.
 #include "bench/heap_vivo.h"
 #include "disegno/Ruoli.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -42,6 +46,10 @@ constexpr std::array turniMisurati{1000, 10000, 50000, 100000};
 constexpr int clicRisposta = 1000;
 // Each page goes through the whole queue, so fewer of them.
 constexpr int pagineStampate = 30;
+// Up the zoom's steps from 1 to 4 and down again, over and over.
+constexpr int passiZoom = 320;
+// Each goes through the window manager and a whole repaint at a new scale.
+constexpr int entrateSchermoIntero = 40;
 
 void riporta(const char* nome, double valore) {
     std::printf("%s %.3f\n", nome, valore);
@@ -110,6 +118,8 @@ private:
             risposta();
         } else if (modo == "stampa") {
             stampa();
+        } else if (modo == "lavagna") {
+            lavagna();
         }
         QCoreApplication::quit();
     }
@@ -243,6 +253,67 @@ private:
         }
         riporta("pagine_mancate", pagineStampate - static_cast<int>(pagina.size()));
         riporta("avvisi", avvisi);
+    }
+
+    // Runs the event loop until `fatto`, at most 10 s; then lets the window paint and the X
+    // server draw it.
+    template <typename F> static bool finoA(F fatto) {
+        const QDeadlineTimer limite(10000);
+        while (!fatto() && !limite.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        return fatto();
+    }
+
+    void lavagna() {
+        auto* piu = controllo<QAction>("mnuIngrandisci");
+        auto* meno = controllo<QAction>("mnuRimpicciolisci");
+        auto* pieno = controllo<QAction>("mnuSchermoIntero");
+        auto* nuovo = controllo<QAbstractButton>("nuovo");
+        if (!piu || !meno || !pieno || !nuovo) {
+            return;
+        }
+        std::vector<double> passi;
+        for (int i = 0; i < passiZoom; ++i) {
+            QElapsedTimer cronometro;
+            cronometro.start();
+            (i / 8 % 2 == 0 ? piu : meno)->trigger();
+            QCoreApplication::processEvents();
+            QGuiApplication::sync();
+            passi.push_back(static_cast<double>(cronometro.nsecsElapsed()) / 1e6);
+        }
+        const QRect schermo = finestra_->screen()->geometry();
+        const QRect finestra = finestra_->geometry();
+        std::vector<double> entrate;
+        for (int i = 0; i < entrateSchermoIntero; ++i) {
+            QElapsedTimer cronometro;
+            cronometro.start();
+            pieno->trigger();
+            if (!finoA([&] { return finestra_->geometry() == schermo; })) {
+                return;
+            }
+            entrate.push_back(static_cast<double>(cronometro.nsecsElapsed()) / 1e6);
+            pieno->trigger();
+            if (!finoA([&] { return finestra_->geometry() == finestra; })) {
+                return;
+            }
+        }
+        pieno->trigger();
+        if (!finoA([&] { return finestra_->geometry() == schermo; })) {
+            return;
+        }
+        std::vector<double> tabellone;
+        for (int i = 0; i < clicRisposta; ++i) {
+            tabellone.push_back(clicFinoAlFotogramma(*nuovo));
+        }
+        riporta("zoom_p50_ms", percentile(passi, 0.5));
+        riporta("zoom_p99_ms", percentile(passi, 0.99));
+        riporta("schermo_intero_p50_ms", percentile(entrate, 0.5));
+        riporta("schermo_intero_p99_ms", percentile(entrate, 0.99));
+        riporta("nuovo_schermo_intero_p50_ms", percentile(tabellone, 0.5));
+        riporta("nuovo_schermo_intero_p99_ms", percentile(tabellone, 0.99));
     }
 
     QWidget* finestra_ = nullptr;
