@@ -4,7 +4,8 @@
 """The web page in one browser engine: cold load to a playable board (median over fresh
 browser profiles, so nothing is cached and no service worker answers), the bytes one first
 visit transfers (the page itself, then with the service worker's copy of every file), and
-the time from a click on NUOVO to the repainted board (99th percentile).
+the time from a click on NUOVO to the repainted board (99th percentile), and from the first
+click on a fresh page to its first cue heard (the audio clock moving).
 usage: [GRIDOLO_MOTORE=chromium|firefox|webkit] bench/web.py [PAGE_FOLDER, default build/web]
        [LOAD RUNS, default 15]
 The engine is chosen as for the tests (Chromium unless set); WebKitGTK draws on DISPLAY."""
@@ -16,6 +17,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
 from browser import MOTORE, Server, apri, aspetta_service_worker, navigatore  # noqa: E402
+from cronometro import CRONOMETRO  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 CARTELLA = sys.argv[1] if len(sys.argv) > 1 else "build/web"
 GIRI = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -75,6 +78,18 @@ def carica_a_freddo(server):
         driver.quit()
 
 
+def primo_cue(server):
+    driver = navigatore(prima=CRONOMETRO)
+    try:
+        apri(driver, server.indirizzo)
+        driver.find_element("id", "nuovo").click()
+        WebDriverWait(driver, 10).until(
+            lambda d: d.execute_script("return window.__primoSuono > 0"))
+        return driver.execute_script("return window.__primoSuono - window.__primoClic")
+    finally:
+        driver.quit()
+
+
 def main():
     if not os.path.isfile(os.path.join(CARTELLA, "index.html")):
         raise SystemExit(f"{CARTELLA}: no page; build it with scripts/web.sh --build {CARTELLA}")
@@ -82,6 +97,7 @@ def main():
     server = Server(CARTELLA, senza_cache=False)
     try:
         carichi = [carica_a_freddo(server) for _ in range(GIRI)]
+        cue = [primo_cue(server) for _ in range(GIRI)]
         driver = navigatore()
         try:
             apri(driver, server.indirizzo)
@@ -104,6 +120,8 @@ def main():
     print(f"{'NUOVO click to repainted board, p99 (ms)':48} {percentile(nuovo, 99):12.2f}  < 16")
     print(f"{'  p50 (ms)':48} {percentile(nuovo, 50):12.2f}")
     print(f"{'NUOVO click to laid-out board, p99 (ms)':48} {percentile(layout, 99):12.2f}")
+    print(f"{'first click to first cue, p50 (ms)':48} {statistics.median(cue):12.1f}  < 100")
+    print(f"{'  max over ' + str(GIRI) + ' fresh pages (ms)':48} {max(cue):12.1f}")
 
 
 if __name__ == "__main__":
