@@ -175,7 +175,11 @@ QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto) {
     return nullptr;
 }
 
+// Nothing to tell while no screen reader listens: the tree is made when one first asks.
 AreaAccessibile* accessibile(QWidget& area) {
+    if (!QAccessible::isActive()) {
+        return nullptr;
+    }
     return dynamic_cast<AreaAccessibile*>(QAccessible::queryAccessibleInterface(&area));
 }
 

@@ -42,6 +42,9 @@ QSize FiguraSvg::dimensione() const {
 }
 
 void FiguraSvg::prepara(const QSize& dimensione, qreal rapportoPixel) {
+    if (copiaPer(pixelDi(dimensione, rapportoPixel), rapportoPixel)) {
+        return;
+    }
     // The thread reads its own renderer: this one stays with the widget's thread. The
     // widget waits for the thread before it goes, so it is there to be repainted.
     inPreparazione_ = std::async(

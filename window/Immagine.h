@@ -17,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     FiguraSvg immagine_;

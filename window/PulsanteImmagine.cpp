@@ -27,6 +27,7 @@ QSize PulsanteImmagine::dimensioneImmagine() const {
 void PulsanteImmagine::impostaScala(qreal scala) {
     if (scala != scala_) {
         scala_ = scala;
+        immagine_.prepara(dimensioneImmagine(), devicePixelRatioF());
         update();
     }
 }
