@@ -38,6 +38,7 @@ class Lavagna(PaginaCondivisa):
                 break
         self.assertEqual(set(visti), {"+", MENO}, "a board with both signs in view")
         piu, meno = (larghezza_tratto(visti[s].screenshot_as_png) for s in ("+", MENO))
+        print(f"page: minus {meno} px wide, plus {piu} px", file=sys.stderr)
         self.assertLessEqual(abs(meno - piu), 0.2 * piu, f"minus {meno} px, plus {piu} px")
 
     def test_schermo_intero_del_navigatore_e_ritorno(self):

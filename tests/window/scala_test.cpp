@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointingDevice>
 #include <QTest>
+#include <cstdio>
 
 namespace gridolo::test {
 namespace {
@@ -152,6 +153,8 @@ TEST_F(Ingrandimento, IlMenoLargoQuantoIlPiu) {
         const QImage schermo = areaClient()->grab().toImage();
         const int largoMeno = larghezzaTratto(schermo.copy(meno->geometry()));
         const int largoPiu = larghezzaTratto(schermo.copy(piu->geometry()));
+        std::printf("%s: minus %d px wide, plus %d px\n", passi == 0 ? "zoom 1" : "zoom 2",
+                    largoMeno, largoPiu);
         EXPECT_GT(largoPiu, 0);
         EXPECT_LE(std::abs(largoMeno - largoPiu), 0.2 * largoPiu)
             << "minus " << largoMeno << " px, plus " << largoPiu << " px";
