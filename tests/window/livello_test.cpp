@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace gridolo::test {
 namespace {
@@ -151,6 +152,56 @@ TEST_F(Livelli, FirstClassAnswersWithTheNumberAlone) {
     controllo<QAbstractButton>("INVIO")->click();
     EXPECT_EQ(controllo<Etichetta>("Label6")->text(), "Bravo!");
 }
+
+// Dark pixels of a picture: what a label's text leaves on its white ground.
+int inchiostro(const QImage& immagine) {
+    int n = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            n += qGray(immagine.pixel(x, y)) < 128;
+        }
+    }
+    return n;
+}
+
+struct Rapporto {
+    const char* nome;
+    qreal valore;
+};
+
+class TreCifre : public Livelli, public ::testing::WithParamInterface<Rapporto> {};
+
+// The widest number of the fourth and fifth classes in every number cell: all of its ink,
+// as much as the same text drawn with room to spare, at each pixel ratio.
+TEST_P(TreCifre, NumbersUpTo999FitTheirCellsUnclipped) {
+    apri(*trovaLivello("quarta"));
+    const qreal r = GetParam().valore;
+    for (int k = 0; k < celleNumero; ++k) {
+        auto* cella = controllo<Etichetta>(QStringLiteral("Label1_%1").arg(k));
+        cella->scrivi(QStringLiteral("999"));
+        QImage dentro(cella->size() * r, QImage::Format_RGB32);
+        dentro.setDevicePixelRatio(r);
+        dentro.fill(Qt::white);
+        cella->render(&dentro);
+        // Four cells' room on the left, where a right-aligned text would run over.
+        const int margine = 4 * cella->width();
+        QImage libero(QSize(margine + cella->width(), cella->height()) * r, QImage::Format_RGB32);
+        libero.setDevicePixelRatio(r);
+        libero.fill(Qt::white);
+        QPainter pittore(&libero);
+        pittore.setFont(cella->font());
+        pittore.drawText(QRect(QPoint(margine, 0), cella->contentsRect().size()),
+                         static_cast<int>(cella->alignment()) | Qt::TextDontClip, cella->text());
+        pittore.end();
+        EXPECT_GT(inchiostro(libero), 0);
+        EXPECT_EQ(inchiostro(dentro), inchiostro(libero)) << "Label1_" << k << " at " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Livelli, TreCifre,
+                         ::testing::Values(Rapporto{"One", 1}, Rapporto{"OneAndAHalf", 1.5},
+                                           Rapporto{"Two", 2}),
+                         perNome);
 
 } // namespace
 } // namespace gridolo::test
