@@ -121,7 +121,8 @@ void Form1::creaMenuLivello() {
 void Form1::scegliLivello(const Livello& livello) {
     livello_ = &livello;
     mostraLivello();
-    nuovo_Click();
+    // Said once, the level with the new board, as one announcement.
+    nuovoTurno();
     annuncia(area(), QString::fromUtf8(parole::livello) + u' ' + QString::fromUtf8(livello_->voce) +
                          QStringLiteral(". ") + annuncioNuovoSchema());
 }
@@ -256,6 +257,11 @@ void Form1::mostraSchema() {
 }
 
 void Form1::nuovo_Click() {
+    nuovoTurno();
+    annuncia(area(), annuncioNuovoSchema());
+}
+
+void Form1::nuovoTurno() {
     suoni_.suonaLegno();
     Text1->setText(QString());
     Text1->setFocus();
@@ -268,7 +274,6 @@ void Form1::nuovo_Click() {
     riponiCoperture();
     INVIO->setEnabled(true);
     aggiornaNomiCelle(area());
-    annuncia(area(), annuncioNuovoSchema());
 }
 
 void Form1::INVIO_Click() {

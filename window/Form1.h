@@ -44,6 +44,7 @@ private:
     void collegaControlli();
     void Form1_Load();
     void nuovo_Click();
+    void nuovoTurno();
     void INVIO_Click();
     void mnusttampa_Click();
     void mostraSchema();

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game with the keyboard under the real screen reader, Orca, and checks what it
-says: a new board and each answer once, a repeated one again, the message box, and the
-number box ready for typing once the box has closed.
+says: a new board and each answer once, a repeated one again, the message box, the number
+box ready for typing once the box has closed, and a level chosen from the Livello menu.
 
 Run inside a private session bus: dbus-run-session -- THIS PROGRAM.
 """
@@ -64,10 +64,14 @@ def main():
         if not aspetta(5, lambda: testo.getText(0, -1) == "7"):
             sbaglio(f"after the message, '7' typed went elsewhere: the box holds "
                     f"{testo.getText(0, -1)!r}")
+
+        # A level chosen from the menu, as a screen reader's user presses its entry.
+        voce = next(n for n in discendenti(finestra) if n.name == "Quarta: fino a 999")
+        orca.dopo(lambda: premi(voce), ["Livello Quarta: fino a 999"], "the level chosen")
     if errori and len(sys.argv) > 2:
         print(f"Orca's log: {orca.file}")
     if not errori:
-        print("Orca said the new board, each answer and the message, each once")
+        print("Orca said the new board, each answer, the message and the level, each once")
 
 
 main()
