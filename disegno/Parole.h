@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The game's own words, the same in the window and on the page. Plain C++: the page's
+// The game's own words and its menus', the same in the window and on the page. Plain C++: the page's
 // build tool writes them into the page.
 namespace gridolo::parole {
 
@@ -22,3 +22,17 @@ inline constexpr const char* livello = "Livello"; // before the level's words, s
 inline constexpr const char* livelloSconosciuto = "Il livello \"%1\" non c'è: si gioca al livello %2.";
 
 } // namespace gridolo::parole
+
+// The menus' words, in the window's menu bar and the page's; "&" marks the letter that
+// Alt takes.
+namespace gridolo::voci {
+
+inline constexpr const char* menuOpzioni = "&Opzioni";
+inline constexpr const char* menuLivello = "&Livello";
+inline constexpr const char* schermoIntero = "Schermo intero";
+inline constexpr const char* ingrandisci = "Ingrandisci";
+inline constexpr const char* rimpicciolisci = "Rimpicciolisci";
+inline constexpr const char* dimensioneNormale = "Dimensione normale";
+inline constexpr const char* suoni = "Suoni";
+
+} // namespace gridolo::voci

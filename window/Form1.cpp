@@ -10,7 +10,6 @@
 #include "disegno/Ruoli.h"
 #include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
-#include "disegno/VociMenu.h"
 #include "engine/Risposta.h"
 #include "engine/SchemaLivello.h"
 #include "engine/Turno.h"

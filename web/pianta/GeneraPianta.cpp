@@ -11,7 +11,6 @@
 #include "disegno/Ruoli.h"
 #include "disegno/SegnoMostrato.h"
 #include "disegno/TabellaControlli.h"
-#include "disegno/VociMenu.h"
 #include "engine/Celle.h"
 #include "engine/Livello.h"
 #include "web/pianta/Comuni.h"
