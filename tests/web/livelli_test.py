@@ -8,6 +8,7 @@ import sys
 import unittest
 import urllib.parse
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -28,7 +29,7 @@ class Livelli(PaginaCondivisa):
                        "v => [v.dataset.chiave, v.getAttribute('aria-checked')])")
 
     def indirizzo(self):
-        return urllib.parse.parse_qs(urllib.parse.urlsplit(self.driver.current_url).query)
+        return urllib.parse.parse_qs(self.js("return location.search").lstrip("?"))
 
     def test_il_menu_con_i_tasti_fa_un_turno_al_livello_scelto(self):
         # A wrong answer first, so the score shows that it is kept.
@@ -36,13 +37,12 @@ class Livelli(PaginaCondivisa):
         self.assertEqual(rispondi(self.driver, "1000", "+")["punteggio"], "-1")
         for i, (chiave, massimo, segni, copre) in enumerate(LIVELLI):
             with self.subTest(livello=chiave):
-                corpo = self.driver.find_element(By.TAG_NAME, "body")
-                corpo.send_keys(Keys.ALT, "l")
+                ActionChains(self.driver).key_down(Keys.ALT).send_keys("l").key_up(Keys.ALT).perform()
                 WebDriverWait(self.driver, 5).until(lambda d: self.js(
                     "return !document.getElementById('mnulivello_voci').hidden"))
                 # Opened at the checked level; Home, then Down to this one, then Enter.
-                attiva = self.driver.switch_to.active_element
-                attiva.send_keys(Keys.HOME, *([Keys.ARROW_DOWN] * i), Keys.ENTER)
+                ActionChains(self.driver).send_keys(
+                    Keys.HOME, *([Keys.ARROW_DOWN] * i), Keys.ENTER).perform()
                 self.assertTrue(self.js("return document.getElementById('mnulivello_voci').hidden"))
                 self.assertEqual(dict(self.voci())[chiave], "true")
                 self.assertEqual([c for c, v in self.voci() if v == "true"], [chiave])
