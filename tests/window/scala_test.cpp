@@ -19,6 +19,7 @@
 #include <QPointingDevice>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 
 namespace gridolo::test {
 namespace {
@@ -118,10 +119,11 @@ TEST_F(Ingrandimento, ClicETocchiAlPostoIngrandito) {
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, nellaFinestra("nuovo", 2).center());
     ASSERT_TRUE(controllo("INVIO")->isEnabled()) << "nuovo was not clicked";
 
-    QPointingDevice* dito = QTest::createTouchDevice();
+    // Qt gives the test device no owner: the test frees it, which also unregisters it.
+    const std::unique_ptr<QPointingDevice> dito(QTest::createTouchDevice());
     const auto tocca = [&](QWindow* finestra, QPoint dove) {
-        QTest::touchEvent(finestra, dito).press(0, dove);
-        QTest::touchEvent(finestra, dito).release(0, dove);
+        QTest::touchEvent(finestra, dito.get()).press(0, dove);
+        QTest::touchEvent(finestra, dito.get()).release(0, dove);
     };
     auto* tendina = controllo<QComboBox>("Combo1");
     tendina->setCurrentIndex(0);
