@@ -14,6 +14,10 @@ inline constexpr const char* titoloAvvisi = "Gridolo";
 inline constexpr const char* nuovoSchema = "Nuovo schema";
 inline constexpr const char* punteggio = "Punteggio";
 inline constexpr const char* nascosto = "nascosto"; // said in place of a covered value
+// Told to a child who cannot see that the board is still waiting for its first turn, and
+// how the sign goes in once the list of signs is gone (after printing).
+inline constexpr const char* comeCominciare = "Premi Nuovo per cominciare";
+inline constexpr const char* segnoDaScrivere = "scrivi + o -";
 // What the game is, told where it is listed (a search engine shows it under the page's title).
 inline constexpr const char* descrizione =
     "Trova il numero e il segno nascosti in uno schema di somme e sottrazioni";

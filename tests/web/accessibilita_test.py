@@ -169,7 +169,7 @@ class Accessibilita(PaginaCondivisa):
 
     def test_annuncio_dopo_ogni_risposta_e_nuovo_schema(self):
         self.js("""window.annunci = [];
-            new MutationObserver(() => { if (annuncio.textContent) annunci.push(annuncio.textContent); })
+            new MutationObserver(() => { if (annuncio.textContent) annunci.push(annuncio.textContent.trim()); })
               .observe(annuncio, {childList: true, characterData: true, subtree: true});""")
         attesi = []
 
@@ -193,10 +193,14 @@ class Accessibilita(PaginaCondivisa):
         # The same words again are said again.
         turno(self.driver)
         sentiti("Nuovo schema")
-        self.assertEqual(self.js("return annuncio.textContent"), "Nuovo schema")
+        self.assertEqual(self.js("return annuncio.textContent.trim()"), "Nuovo schema")
         albero = self.albero()
-        self.assertIn(("status", ""), albero)
-        self.assertEqual(self.js("return annuncio.getAttribute('role')"), "status")
+        # The region itself, the pictures and lines that only decorate, the captions of the
+        # boxes (read as the boxes' names) and the list box's arrow are not in the tree.
+        self.assertEqual([n for n in albero if n[0] in ("status", "image", "separator", "LabelText")
+                          or n[1] in ("numero", "operazione") and n[0] not in ("textbox", "combobox")],
+                         [])
+        self.assertEqual(self.js("return annuncio.getAttribute('aria-live')"), "polite")
         self.assertIn("Punteggio", self.driver.find_element(By.ID, "Label7").accessible_name)
         # The page's one top heading, its title.
         self.assertIn(("heading", "Gridolo facile"), albero)

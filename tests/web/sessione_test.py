@@ -29,15 +29,13 @@ class Sessione(PaginaCondivisa):
         self.assertEqual(coperti(self.driver), [[], []])
         self.assertEqual(self.js("return [Text1.value, Combo1.value, document.activeElement.id]"),
                          ["", "+", "Text1"])
-        # A cell is read with its place, as the window names it.
-        self.assertEqual(self.js("return [Label1_1.textContent, Label2_4.textContent]"),
-                         [f"Riga 1, colonna 2: {numeri[1]}",
-                          f"Segno della colonna 2: {segni[4].replace('-', MENO)}"])
+        # A cell is read with its place, as the window names it, in one text.
+        self.assertEqual(
+            self.js("return [Label1_1, Label2_4].map(c => c.firstElementChild.textContent)"),
+            [f"Riga 1, colonna 2: {numeri[1]}",
+             f"Segno della colonna 2: {segni[4].replace('-', MENO)}"])
         # The names a screen reader reads, as the window gives them.
-        nomi = {
-            "nuovo": "Nuovo", "INVIO": "Invio", "Text1": "numero", "Combo1": "operazione",
-            "macchia": "Macchia che nasconde un numero", "stoffa": "Stoffa che nasconde un segno",
-            "Line1": "Linea sopra la riga dei risultati"}
+        nomi = {"nuovo": "Nuovo", "INVIO": "Invio", "Text1": "numero", "Combo1": "operazione"}
         self.assertEqual(nomi_accessibili(self.driver, nomi), nomi)
         # A click on the disabled button does nothing.
         self.js("INVIO.click()")

@@ -128,7 +128,10 @@ class Tendina(PaginaCondivisa):
         self.driver.find_element(By.ID, "Combo1_freccia").click()
         self.assertFalse(self.stato()["aperta"])
         self.driver.find_element(By.ID, "Combo1").send_keys(Keys.DOWN)
-        self.assertEqual(self.stato()["espansa"], "false")
+        self.assertFalse(self.stato()["aperta"])
+        # A plain text box from then on, as a screen reader tells it: no list to expand.
+        self.assertEqual(self.js("return ['role', 'aria-expanded'].map(a => Combo1.getAttribute(a))"),
+                         [None, None])
         self.assertEqual(self.js("return Combo1_voci.children.length"), 0)
 
 

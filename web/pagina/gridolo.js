@@ -48,13 +48,15 @@ function mostraSchema() {
   }
 }
 
-/* A cell under a cover is read as "nascosto", as the window names it, and so is it in
-   its row and its column. */
+/* A cell is read as its place and its value, one text; under a cover as "nascosto", as
+   the window names it, and so is it in its row and its column. */
 function aggiornaNomiCelle() {
   const detto = new Map();
   for (const [cella, v] of celle()) {
     const sotto = !v;
-    cella.firstElementChild.textContent = sotto ? cella.dataset.nomeNascosto : cella.dataset.nome;
+    cella.firstElementChild.textContent = sotto
+      ? cella.dataset.nomeNascosto
+      : cella.dataset.nome + valore(cella).textContent;
     detto.set(cella.id, sotto ? equazioni.dataset.nascosto : valore(cella).textContent);
   }
   for (const riga of equazioni.children) {
@@ -63,14 +65,24 @@ function aggiornaNomiCelle() {
 }
 
 /* Said once by a screen reader even when the same words come again: the region is
-   emptied first and filled a moment later. */
+   emptied first and filled a moment later; and every other time the words end in a
+   no-break space, which is not read, as Orca drops a text equal to the last it spoke. */
 let annuncioInAttesa = 0;
+let conSpazio = false;
 function annuncia(testo) {
-  annuncio.textContent = '';
-  clearTimeout(annuncioInAttesa);
+  taci();
+  conSpazio = !conSpazio;
+  const detto = conSpazio ? `${testo}\u00a0` : testo;
   annuncioInAttesa = setTimeout(() => {
-    annuncio.textContent = testo;
+    annuncio.textContent = detto;
   }, 100);
+}
+
+/* Emptied, the region has nothing a browser could read out again, as Chromium does when
+   the page comes back from behind the message box. */
+function taci() {
+  clearTimeout(annuncioInAttesa);
+  annuncio.textContent = '';
 }
 
 function Form1_Load() {
@@ -81,6 +93,8 @@ function Form1_Load() {
   mostraSchema();
   INVIO.disabled = true;
   aggiornaNomiCelle();
+  // Until the first turn the number box tells a child who cannot see the board waiting.
+  Text1.setAttribute('aria-describedby', 'come-cominciare');
 }
 
 function sposta(copertura, cella) {
@@ -103,6 +117,7 @@ function nuovo_Click() {
   if (segnoNascosto < 0) stoffa.style.left = stoffa.style.top = '';
   else sposta(stoffa, Label2[segnoNascosto]);
   INVIO.disabled = false;
+  Text1.removeAttribute('aria-describedby');
   aggiornaNomiCelle();
   annuncia(annuncio.dataset.nuovoSchema);
 }
@@ -190,6 +205,9 @@ function INVIO_Click() {
   const esito = motore._gridolo_invio(...scriviTesti(motore, [Text1.value, Combo1.value]));
   if (esito === 0) {
     avviso.showModal();
+    // Once the page behind is inert, where emptying it tells a screen reader nothing, as
+    // the focus goes to the message.
+    setTimeout(taci);
     return;
   }
   if (esito > 0) {
@@ -207,13 +225,18 @@ function INVIO_Click() {
 }
 
 /* Enter in either box answers, as the button a child must press is named INVIO; not when
-   the open list of signs took it to pick an entry. */
+   the open list of signs took it to pick an entry. Before the first turn it says how to
+   begin. */
 function invioDaTastiera(evento) {
-  if (evento.key !== 'Enter' || evento.isComposing || evento.defaultPrevented || INVIO.disabled) {
+  if (evento.key !== 'Enter' || evento.isComposing || evento.defaultPrevented) {
     return;
   }
   evento.preventDefault();
-  INVIO.click();
+  if (INVIO.disabled) {
+    annuncia($('come-cominciare').textContent);
+  } else {
+    INVIO.click();
+  }
 }
 
 /* After the message the child types the number again. */
@@ -228,6 +251,7 @@ function avvisoChiuso() {
 function preparaFoglio() {
   Combo1.value = '';
   segni.svuota();
+  Combo1.setAttribute('aria-describedby', 'segno-da-scrivere');
   for (const c of nonStampati) {
     c.hidden = true;
   }
@@ -239,10 +263,13 @@ function rimettiControlli() {
   }
 }
 
+/* However it was asked for, the child goes on in the number box once the print dialog
+   has closed. */
 function mnusttampa_Click() {
   preparaFoglio();
   window.print();
   rimettiControlli();
+  Text1.focus();
 }
 
 /* The design area scaled as a whole to the room below the menu, centred, never stretched

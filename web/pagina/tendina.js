@@ -70,7 +70,7 @@ export function tendina(casella) {
     } else if (evento.key === 'Escape' && aperta()) {
       chiudi();
     } else {
-      if (evento.key === 'Tab') {
+      if (evento.key === 'Tab' && aperta()) {
         chiudi();
       }
       return;
@@ -101,10 +101,14 @@ export function tendina(casella) {
   document.addEventListener('focusin', fuori);
 
   return {
-    /* Takes every entry away for good, as printing does. */
+    /* Takes every entry away for good, as printing does: the box is a plain text box
+       from then on. */
     svuota() {
       chiudi();
       elenco.replaceChildren();
+      for (const attributo of ['role', 'aria-autocomplete', 'aria-expanded', 'aria-controls']) {
+        casella.removeAttribute(attributo);
+      }
     },
   };
 }

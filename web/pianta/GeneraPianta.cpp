@@ -97,8 +97,9 @@ QString elemento(const Controllo& c) {
             .arg(id, nome, nomeFile(c.immagine), misure(c.immagine));
     case Tipo::tendina: {
         // An editable box with a list of its own under an arrow, as an accessible combobox:
-        // a datalist shows no list control in every browser. The arrow and the list are
-        // named by the box's caption.
+        // a datalist shows no list control in every browser. The box and the list are named
+        // by the box's caption; the arrow is for the pointer, the keys open the list from
+        // the box.
         const QString didascalia = QString::fromLatin1(didascaliaDi(c));
         QString voci;
         for (std::size_t k = 0; k < c.voci.size(); ++k) {
@@ -111,25 +112,26 @@ QString elemento(const Controllo& c) {
         return QStringLiteral(
                    "<input type=\"text\" id=\"%1\" role=\"combobox\" aria-autocomplete=\"none\" "
                    "aria-expanded=\"false\" aria-controls=\"%1_voci\" value=\"%2\" "
-                   "autocomplete=\"off\" spellcheck=\"false\"%3>"
+                   "autocomplete=\"off\" spellcheck=\"false\" aria-labelledby=\"%4\"%3>"
                    "<button type=\"button\" id=\"%1_freccia\" class=\"freccia\" tabindex=\"-1\" "
-                   "aria-labelledby=\"%4\" aria-controls=\"%1_voci\" aria-expanded=\"false\">"
+                   "aria-hidden=\"true\" aria-controls=\"%1_voci\" aria-expanded=\"false\">"
                    "</button>"
                    "<ul id=\"%1_voci\" role=\"listbox\" aria-labelledby=\"%4\" hidden>%5</ul>")
             .arg(id, testo, attrClasse, didascalia, voci);
     }
     case Tipo::casellaTesto:
         return QStringLiteral("<input type=\"text\" id=\"%1\" value=\"%2\" inputmode=\"decimal\" "
-                              "autocomplete=\"off\" spellcheck=\"false\"%3>")
-            .arg(id, testo, attrClasse);
+                              "autocomplete=\"off\" spellcheck=\"false\" aria-labelledby=\"%4\"%3>")
+            .arg(id, testo, attrClasse, QString::fromLatin1(didascaliaDi(c)));
     case Tipo::etichetta:
         if (cella(c)) {
-            // Its place is read before its value as plain text; the page says "nascosto"
-            // there instead while a cover hides the cell.
+            // Read as one text, its place and then its value, which the page writes there,
+            // or "nascosto" while a cover hides the cell: a screen reader reads the shown
+            // value on a line of its own where the cell centres it.
             const QString posto = html(nomeCella(c.nome, c.elemento, QString()));
             return QStringLiteral("<div id=\"%1\"%2 data-nome=\"%3\" data-nome-nascosto=\"%4\">"
-                                  "<span class=\"solo-lettura\">%3</span>"
-                                  "<span class=\"valore\">%5</span></div>")
+                                  "<span class=\"solo-lettura\">%3%5</span>"
+                                  "<span class=\"valore\" aria-hidden=\"true\">%5</span></div>")
                 .arg(id, attrClasse, posto, html(nomeCella(c.nome, c.elemento, std::nullopt)),
                      testo);
         }
@@ -138,8 +140,9 @@ QString elemento(const Controllo& c) {
                                   "%4</div>")
                 .arg(id, attrClasse, QString::fromLatin1(nominante), testo);
         }
+        // The box reads its caption as its name, so the caption alone is not read again.
         if (const char* casella = casellaDi(c)) {
-            return QStringLiteral("<label id=\"%1\" for=\"%2\"%3>%4</label>")
+            return QStringLiteral("<label id=\"%1\" for=\"%2\"%3 aria-hidden=\"true\">%4</label>")
                 .arg(id, QString::fromLatin1(casella), attrClasse, testo);
         }
         if (std::string_view(c.nome) == ruolo::esito) {
@@ -150,13 +153,12 @@ QString elemento(const Controllo& c) {
                      html(QString::fromUtf8(parole::sbagliato)), testo);
         }
         return QStringLiteral("<div id=\"%1\"%2>%3</div>").arg(id, attrClasse, testo);
+    // Lines and covers only decorate the page: a covered cell says "nascosto" itself, in
+    // its row and its column.
     case Tipo::linea:
-        return QStringLiteral(
-                   "<div id=\"%1\" class=\"linea\" role=\"separator\" aria-label=\"%2\"></div>")
-            .arg(id, nome);
+        return QStringLiteral("<div id=\"%1\" class=\"linea\" aria-hidden=\"true\"></div>").arg(id);
     case Tipo::immagine:
-        return QStringLiteral("<img id=\"%1\" src=\"%2\" alt=\"%3\">")
-            .arg(id, nomeFile(c.immagine), nome);
+        return QStringLiteral("<img id=\"%1\" src=\"%2\" alt=\"\">").arg(id, nomeFile(c.immagine));
     }
     return {};
 }
@@ -393,6 +395,8 @@ Segnaposti segnaposti() {
         {QStringLiteral("FUORI_DAL_FOGLIO"), fuori.join(u' ')},
         {QStringLiteral("TITOLO_AVVISI"), html(QString::fromUtf8(parole::titoloAvvisi))},
         {QStringLiteral("NUMERO_NON_VALIDO"), html(QString::fromUtf8(parole::numeroNonValido))},
+        {QStringLiteral("COME_COMINCIARE"), html(QString::fromUtf8(parole::comeCominciare))},
+        {QStringLiteral("SEGNO_DA_SCRIVERE"), html(QString::fromUtf8(parole::segnoDaScrivere))},
     };
     ruoli(valori);
     return valori;
