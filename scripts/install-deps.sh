@@ -15,7 +15,8 @@
 #   test    the real X server, sound server and print queue the tests use, the
 #           validators, package and licence checkers and file watcher of the install
 #           tests, the AT-SPI bus, its Python bindings and the Orca screen reader for the
-#           accessibility tests, mkfs.ext2 for the booklet's disk that fails on the flush,
+#           accessibility tests (with the locales' sources, for the Italian Orca speaks on
+#           the page), mkfs.ext2 for the booklet's disk that fails on the flush,
 #           GNU time for the booklet tool's benchmark, nginx and Apache (and brotli for
 #           Python, curl and openssl for their HTTPS) for the web page's server tests, and
 #           diffoscope to show where two builds differ
@@ -27,7 +28,7 @@ declare -A pacchetti=(
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn lame chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver python3-gi gir1.2-gtk-3.0 gir1.2-webkit2-4.1"
   [npm]="nodejs npm"
-  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus orca nginx libnginx-mod-http-brotli-filter apache2 python3-brotli curl openssl diffoscope-minimal e2fsprogs"
+  [test]="time xvfb xauth xdotool wmctrl x11-utils imagemagick jwm pulseaudio pulseaudio-utils sox cups printer-driver-cups-pdf poppler-utils desktop-file-utils appstream lintian reuse inotify-tools at-spi2-core python3-pyatspi dbus orca locales nginx libnginx-mod-http-brotli-filter apache2 python3-brotli curl openssl diffoscope-minimal e2fsprogs"
 )
 
 voluti=()

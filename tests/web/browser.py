@@ -134,14 +134,16 @@ def richiede(comando):
         raise unittest.SkipTest(motivo)
 
 
-def chromium(larghezza=1280, altezza=800, profilo=None, prima=None):
-    """Headless Chromium with a profile of its own (a fresh one unless given)."""
+def chromium(larghezza=1280, altezza=800, profilo=None, prima=None, schermo=False):
+    """Headless Chromium with a profile of its own (a fresh one unless given); with
+    `schermo`, a window on the X server of DISPLAY that gives screen readers its tree."""
     opzioni = webdriver.ChromeOptions()
     opzioni.binary_location = "/usr/bin/chromium"
+    opzioni.add_argument("--force-renderer-accessibility" if schermo else "--headless=new")
     # No audio stream at all, not even a muted one: on the test sound server it would count
     # among the streams that the sound tests running alongside count as the game's. The
     # page's Web Audio still runs, to a null output, under the browser's own autoplay rule.
-    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+    for a in ("--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
               "--no-first-run", "--no-default-browser-check", "--disable-audio-output",
               f"--window-size={larghezza},{altezza}"):
         opzioni.add_argument(a)
@@ -154,16 +156,18 @@ def chromium(larghezza=1280, altezza=800, profilo=None, prima=None):
     return driver
 
 
-def navigatore(larghezza=1280, altezza=800, profilo=None, prima=None, motore=None):
+def navigatore(larghezza=1280, altezza=800, profilo=None, prima=None, motore=None,
+               schermo=False):
     """This run's engine (or `motore`), with a profile of its own (a fresh one unless
-    given) and a viewport of `larghezza` × `altezza` CSS px."""
+    given) and a viewport of `larghezza` × `altezza` CSS px; with `schermo` (Chromium and
+    Firefox), in a window on the X server of DISPLAY, as a screen reader needs it."""
     motore = motore or MOTORE
     profilo = profilo or cartella_temporanea(f"gridolo-{motore}-")
     if motore == "chromium":
-        return chromium(larghezza, altezza, profilo, prima)
+        return chromium(larghezza, altezza, profilo, prima, schermo)
     if motore == "firefox":
         from firefox import Firefox
-        driver = Firefox(larghezza, altezza, profilo, prima)
+        driver = Firefox(larghezza, altezza, profilo, prima, schermo)
     else:
         from webkit import WebKit
         driver = WebKit(larghezza, altezza, profilo, prima)

@@ -36,9 +36,12 @@ LIVELLI = {"error": "SEVERE", "assert": "SEVERE", "warn": "WARNING", "warning": 
 
 
 
-def preferenze(profilo):
-    """The page's print() to a PDF file in the profile, without the dialog that would hold
-    the page. Sound keeps Firefox's own autoplay rule, as a child's browser has it."""
+def preferenze(profilo, schermo):
+    """Headless, the page's print() to a PDF file in the profile, without the dialog that
+    would hold the page; in a window, the browser's own print dialog. Sound keeps
+    Firefox's own autoplay rule, as a child's browser has it."""
+    if schermo:
+        return {}
     return {
         "print.always_print_silent": True,
         "print.show_print_progress": False,
@@ -134,12 +137,12 @@ class Elemento:
 
 
 class Firefox:
-    """Headless Firefox ESR with a profile of its own; `prima` runs before each document's
-    own scripts."""
+    """Headless Firefox ESR with a profile of its own, or with `schermo` a window on the X
+    server of DISPLAY; `prima` runs before each document's own scripts."""
 
     name = "firefox"
 
-    def __init__(self, larghezza, altezza, profilo, prima=None):
+    def __init__(self, larghezza, altezza, profilo, prima=None, schermo=False):
         self._processo = subprocess.Popen(
             ["node", PONTE], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
             cwd=os.path.dirname(PONTE))
@@ -149,7 +152,7 @@ class Firefox:
         self._registro = []
         self.versione = self._chiedi(
             "avvia", eseguibile="/usr/bin/firefox-esr", profilo=profilo, larghezza=larghezza,
-            altezza=altezza, prima=prima, preferenze=preferenze(profilo))
+            altezza=altezza, prima=prima, preferenze=preferenze(profilo, schermo), schermo=schermo)
 
     def _chiedi(self, comando, **argomenti):
         with self._blocco:

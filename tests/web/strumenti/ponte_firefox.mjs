@@ -32,11 +32,11 @@ const ARGOMENTI = `(argomenti) => argomenti.map(a => a && typeof a === 'object' 
   ? document.querySelectorAll(a.__selettore)[a.__indice] : a)`;
 
 const comandi = {
-  async avvia({ eseguibile, profilo, larghezza, altezza, prima, preferenze }) {
+  async avvia({ eseguibile, profilo, larghezza, altezza, prima, preferenze, schermo }) {
     browser = await puppeteer.launch({
       browser: 'firefox',
       executablePath: eseguibile,
-      headless: true,
+      headless: !schermo,
       userDataDir: profilo,
       defaultViewport: { width: larghezza, height: altezza },
       handleSIGINT: false, handleSIGTERM: false, handleSIGHUP: false,
