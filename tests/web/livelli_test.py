@@ -72,7 +72,7 @@ class Livelli(PaginaCondivisa):
         apri(self.driver, self.server.indirizzo + "?livello=sesta")
         self.assertEqual(dict(self.voci())["terza"], "true")
         avviso = self.driver.find_element(By.ID, "livello-avviso")
-        self.assertEqual(avviso.get_attribute("role"), "status")
+        self.assertEqual(avviso.get_attribute("aria-live"), "polite")
         self.assertEqual(avviso.text,
                          'Il livello "sesta" non c\'è: si gioca al livello Terza: fino a 99.')
         numeri, _ = celle(self.driver)
