@@ -25,10 +25,11 @@ class Lavagna(PaginaCondivisa):
     CARTELLA = cartella_pagina(sys.argv)
 
     def test_il_meno_e_largo_quanto_il_piu(self):
-        visti = {}
+        # Both measured on one board: a cell seen on an earlier one may lie covered now.
         for _ in range(40):
             turno(self.driver)
             (_,), (j,) = coperti(self.driver)
+            visti = {}
             for n in range(6):
                 cella = self.driver.find_element(By.ID, f"Label2_{n}")
                 testo = cella.find_element(By.CLASS_NAME, "valore").text
