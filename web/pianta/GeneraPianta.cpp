@@ -16,12 +16,10 @@
 #include "web/pianta/Comuni.h"
 #include "web/pianta/Modello.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cstdio>
 #include <ranges>
 
 namespace gridolo {
@@ -407,27 +405,7 @@ Segnaposti segnaposti() {
 
 int main(int argc, char** argv) {
     using namespace gridolo;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT_DIR\n", argv[0]);
-        return 2;
-    }
-    const auto modello = leggi(QString::fromLocal8Bit(argv[1]));
-    if (!modello) {
-        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
-        return 1;
-    }
-    QString errore;
-    const auto pagina = riempi(*modello, segnaposti(), errore);
-    if (!pagina) {
-        std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1], qPrintable(errore));
-        return 1;
-    }
-    const QDir uscita(QString::fromLocal8Bit(argv[2]));
-    if (!salva(uscita.filePath(QStringLiteral("index.html")), *pagina) ||
-        !salva(uscita.filePath(QStringLiteral("controlli.css")), fogliDiStile()) ||
-        !salva(uscita.filePath(QStringLiteral("manifest.webmanifest")), manifesto())) {
-        std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
-        return 1;
-    }
-    return 0;
+    return scriviPagina(argc, argv, QStringLiteral("index.html"), segnaposti(),
+                        {{QStringLiteral("controlli.css"), fogliDiStile()},
+                         {QStringLiteral("manifest.webmanifest"), manifesto()}});
 }

@@ -3,8 +3,12 @@
 
 #include "web/pianta/Modello.h"
 
+#include "web/pianta/Comuni.h"
+
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdio>
 
 namespace gridolo {
 namespace {
@@ -69,6 +73,35 @@ std::optional<QString> riempi(const QString& modello, const Segnaposti& valori, 
         }
     }
     return riempita;
+}
+
+int scriviPagina(int argc, char** argv, const QString& pagina, const Segnaposti& valori,
+                 const FileScritti& altri) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const auto modello = leggi(QString::fromLocal8Bit(argv[1]));
+    if (!modello) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    QString errore;
+    const auto pieno = riempi(*modello, valori, errore);
+    if (!pieno) {
+        std::fprintf(stderr, "%s: %s: %s\n", argv[0], argv[1], qPrintable(errore));
+        return 1;
+    }
+    const QDir uscita(QString::fromLocal8Bit(argv[2]));
+    bool scritti = salva(uscita.filePath(pagina), *pieno);
+    for (const auto& [nome, testo] : altri) {
+        scritti = scritti && salva(uscita.filePath(nome), testo);
+    }
+    if (!scritti) {
+        std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace gridolo

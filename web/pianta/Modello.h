@@ -6,6 +6,8 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace gridolo {
 
@@ -16,5 +18,12 @@ namespace gridolo {
 // an id or key its note lists.
 using Segnaposti = std::map<QString, QString>;
 std::optional<QString> riempi(const QString& modello, const Segnaposti& valori, QString& errore);
+
+// A page tool's main, from its arguments TEMPLATE OUTPUT_DIR: the template filled in and written
+// as `pagina`, then each of `altri` (name, text) beside it. Each failure is told on standard
+// error; the result is the exit status.
+using FileScritti = std::vector<std::pair<QString, QString>>;
+int scriviPagina(int argc, char** argv, const QString& pagina, const Segnaposti& valori,
+                 const FileScritti& altri);
 
 } // namespace gridolo
