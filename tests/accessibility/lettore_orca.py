@@ -81,3 +81,15 @@ def tasti(*nomi):
 
 def scrivi(testo):
     subprocess.run(["xdotool", "type", "--delay", "60", testo], check=True)
+
+
+def risposta_a_tasti(numero, segno):
+    """A step that answers from the number box as a child does by keys alone: the number, Tab,
+    the sign, Enter in the sign box, and back to the number box."""
+    def azione():
+        tasti("ctrl+a")
+        scrivi(str(numero))
+        tasti("Tab", "ctrl+a")
+        scrivi(segno)
+        tasti("Return", "shift+Tab")
+    return azione

@@ -15,7 +15,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(__file__))
 from bus_accessibile import (Sessione, aspetta, area_client, discendenti,  # noqa: E402
                              equazioni, errori, premi, sbaglio, soluzione)
-from lettore_orca import Orca, scrivi, tasti  # noqa: E402
+from lettore_orca import Orca, risposta_a_tasti, scrivi, tasti  # noqa: E402
 
 if not shutil.which("orca"):
     print("SKIP: no orca; scripts/install-deps.sh test installs it")
@@ -43,17 +43,9 @@ def main():
         numero, segno = soluzione(equazioni(area))
 
         # The focus is in the number box after a new board; Enter in the sign box answers.
-        def risposta(dato):
-            def azione():
-                tasti("ctrl+a")
-                scrivi(str(dato))
-                tasti("Tab", "ctrl+a")
-                scrivi(segno)
-                tasti("Return", "shift+Tab")
-            return azione
         for dato, atteso in [(numero, "Bravo! Punteggio 1"), (numero + 1, "Riprova! Punteggio 0"),
                              (numero, "Bravo! Punteggio 1")]:
-            orca.dopo(risposta(dato), [atteso], f"the answer {dato} {segno}")
+            orca.dopo(risposta_a_tasti(dato, segno), [atteso], f"the answer {dato} {segno}")
 
         # An empty box: the message, read when it opens; after it, the child types on.
         orca.dopo(lambda: tasti("ctrl+a", "BackSpace", "Return"),

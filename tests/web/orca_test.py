@@ -20,7 +20,7 @@ import sys
 QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(QUI, "..", "accessibility"))
 from bus_accessibile import Sessione, aspetta, errori, sbaglio  # noqa: E402
-from lettore_orca import Orca, scrivi, tasti  # noqa: E402
+from lettore_orca import Orca, risposta_a_tasti, tasti  # noqa: E402
 
 if not shutil.which("orca"):
     print("SKIP: no orca; scripts/install-deps.sh test installs it")
@@ -192,16 +192,8 @@ def gioca(p, server):
             sbaglio(f"reading the board: {nascosto!r} not read")
     p.nel_numero()
 
-    def risposta(dato):
-        def azione():
-            tasti("ctrl+a")
-            scrivi(str(dato))
-            tasti("Tab", "ctrl+a")
-            scrivi(segno)
-            tasti("Return", "shift+Tab")
-        return azione
-    p.passo("wrong", risposta(numero + 1), ["Riprova! Punteggio -1"])
-    p.passo("right", risposta(numero), ["Bravo! Punteggio 0"])
+    p.passo("wrong", risposta_a_tasti(numero + 1, segno), ["Riprova! Punteggio -1"])
+    p.passo("right", risposta_a_tasti(numero, segno), ["Bravo! Punteggio 0"])
     for chiudi in ("Escape", "Return"):
         p.passo("the message box", lambda: tasti("ctrl+a", "BackSpace", "Return"),
                 ["Devi inserire un numero valido"], ["Bravo!"])
