@@ -173,8 +173,13 @@ def main():
 
 def gioca(p, server):
     # The page opened as a child opens it: the focus in the number box.
-    p.passo("start", lambda: browser.apri(p.driver, server.indirizzo),
-            ["Caricamento di Gridolo facile completato", "Premi Nuovo per cominciare"])
+    detti = p.passo("start", lambda: browser.apri(p.driver, server.indirizzo),
+                    ["Premi Nuovo per cominciare"])
+    # Whether Orca says the load is complete depends on whether the focus reached it first,
+    # which is the engine's timing, not the page's; when it does, it names the page's title.
+    caricata = [d for d in detti if d.startswith("Caricamento di ")]
+    if caricata and caricata != ["Caricamento di Gridolo facile completato."]:
+        sbaglio(f"start: Orca named the page {caricata}")
     p.passo("Enter before the first turn", lambda: tasti("Return"),
             ["Premi Nuovo per cominciare"])
     p.modo(NAVIGAZIONE)
