@@ -7,11 +7,17 @@
 
 namespace gridolo {
 
+Scheda preparaScheda(FonteCasuale& fonte, const Livello& livello) {
+    Scheda scheda;
+    generaSchema(scheda.schema, fonte, livello);
+    scheda.nascosti = pescaNascosti(fonte, scheda.schema, livello);
+    return scheda;
+}
+
 std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte, const Livello& livello) {
     std::vector<Scheda> schede(static_cast<std::size_t>(quante));
     for (Scheda& scheda : schede) {
-        generaSchema(scheda.schema, fonte, livello);
-        scheda.nascosti = pescaNascosti(fonte, scheda.schema, livello);
+        scheda = preparaScheda(fonte, livello);
     }
     return schede;
 }

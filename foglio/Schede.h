@@ -19,8 +19,11 @@ struct Scheda {
     Nascosti nascosti;
 };
 
-// Each board exactly as a turn of the game at that level makes it: the board, then its
-// hidden cells.
+// A board exactly as a turn of the game at that level makes it: the board, then its hidden
+// cells.
+Scheda preparaScheda(FonteCasuale& fonte, const Livello& livello = livelloPredefinito());
+
+// That many boards, one after the other from the same source.
 std::vector<Scheda> preparaSchede(int quante, FonteCasuale& fonte,
                                   const Livello& livello = livelloPredefinito());
 

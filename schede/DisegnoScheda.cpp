@@ -55,7 +55,7 @@ void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
     }
     const QString testo = eNumero(c) ? QString::number(numeroDellaCella(scheda.schema, c.elemento))
                                      : segnoMostrato(segnoDellaCella(scheda.schema, c.elemento));
-    pittore.setFont(carattereInTwips(carattere(c), c.punti));
+    usaCarattere(pittore, carattereInTwips(carattere(c), c.punti));
     pittore.setPen(coloreTesto(c));
     // A self-sizing label shrinks to its text from its top-left corner.
     const Qt::Alignment allineamento = c.siAdatta ? Qt::AlignLeft | Qt::AlignTop : c.allineamento;
@@ -63,6 +63,12 @@ void disegnaCella(QPainter& pittore, const Controllo& c, const Scheda& scheda) {
 }
 
 } // namespace
+
+void usaCarattere(QPainter& pittore, const QFont& carattere) {
+    if (pittore.font() != carattere) {
+        pittore.setFont(carattere);
+    }
+}
 
 void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda) {
     static const QRectF schema = areaSchema();

@@ -16,4 +16,8 @@ namespace gridolo {
 // twips; a point of type is 20 of them.
 void disegnaScheda(QPainter& pittore, const QRectF& posto, const Scheda& scheda);
 
+// The painter's font, set only when it changes: each setting makes the painter look the
+// font up again, and a booklet sets one for every text.
+void usaCarattere(QPainter& pittore, const QFont& carattere);
+
 } // namespace gridolo

@@ -27,9 +27,9 @@ QString parole(const char* testo) {
 
 void scriviTesto(QPainter& pittore, const QRectF& dove, int allineamento, const QString& cosa,
                  const Scrittura& scrittura) {
-    pittore.setFont(
-        carattereInTwips(carattereDelGioco(scrittura.punti, scrittura.grassetto, scrittura.corsivo),
-                         scrittura.punti));
+    usaCarattere(pittore, carattereInTwips(carattereDelGioco(scrittura.punti, scrittura.grassetto,
+                                                             scrittura.corsivo),
+                                           scrittura.punti));
     pittore.setPen(QColor(scrittura.colore));
     pittore.drawText(dove, allineamento | Qt::TextDontClip, cosa);
 }
@@ -70,7 +70,7 @@ void intestazioneSchede(QPainter& pittore, const QSizeF& area) {
     }
 }
 
-void disegnaPosto(QPainter& pittore, const QSizeF& area, const Libretto& libretto, int i,
+void disegnaPosto(QPainter& pittore, const QSizeF& area, const Scheda& scheda, int i,
                   const PostoScheda& p) {
     const QSizeF dimensioni = postoScheda(area);
     const QRectF posto(QPointF(p.colonna * (dimensioni.width() + spazio),
@@ -82,8 +82,7 @@ void disegnaPosto(QPainter& pittore, const QSizeF& area, const Libretto& librett
     static const QRectF schema = areaSchema();
     const QRectF sotto = posto.adjusted(0, titolo, 0, 0);
     const double alto = std::min(sotto.height(), sotto.width() * schema.height() / schema.width());
-    disegnaScheda(pittore, QRectF(sotto.topLeft(), QSizeF(sotto.width(), alto)),
-                  libretto.schede[i]);
+    disegnaScheda(pittore, QRectF(sotto.topLeft(), QSizeF(sotto.width(), alto)), scheda);
 }
 
 // A row of an answer column: the board's name on the left, then its number and its sign,
@@ -146,10 +145,17 @@ int pagineLibretto(const Libretto& libretto, const QSizeF& area) {
                           area.height());
 }
 
-void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto) {
+void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto,
+                     const AttesaScheda& pronta) {
     const QSizeF area = areaInTwips(foglio);
     const Disposizione d = disponiLibretto(static_cast<int>(libretto.schede.size()),
                                            libretto.soluzioni, area.height());
+    const auto scheda = [&](std::size_t i) -> const Scheda& {
+        if (pronta) {
+            pronta(i);
+        }
+        return libretto.schede[i];
+    };
     int pagina = -1;
     // A new page when the next board or answer lies on one; each starts from the device's
     // own units, whatever the last one left.
@@ -173,7 +179,7 @@ void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Librett
         if (!su(d.schede[i].pagina, [&] { intestazioneSchede(pittore, area); })) {
             return;
         }
-        disegnaPosto(pittore, area, libretto, static_cast<int>(i), d.schede[i]);
+        disegnaPosto(pittore, area, scheda(i), static_cast<int>(i), d.schede[i]);
     }
     for (std::size_t i = 0; i < d.soluzioni.size(); ++i) {
         const auto titoloSoluzioni = [&] {
@@ -183,7 +189,7 @@ void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Librett
         if (!su(d.soluzioni[i].pagina, titoloSoluzioni)) {
             return;
         }
-        voceSoluzione(pittore, area, libretto.schede[i], static_cast<int>(i), d.soluzioni[i]);
+        voceSoluzione(pittore, area, scheda(i), static_cast<int>(i), d.soluzioni[i]);
     }
 }
 

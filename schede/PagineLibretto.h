@@ -8,6 +8,8 @@
 
 #include <QPageLayout>
 #include <QSizeF>
+#include <cstddef>
+#include <functional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -20,9 +22,13 @@ QPageLayout paginaLibretto(const QPageSize& carta);
 // How many pages a booklet takes on paper whose printable area has this size in twips.
 int pagineLibretto(const Libretto& libretto, const QSizeF& area);
 
+// Called with a board's index before the board is read; returns once it is made.
+using AttesaScheda = std::function<void(std::size_t)>;
+
 // Paints every page of the booklet on a painter already begun on `foglio` (a PDF writer
 // or a printer): the boards four to a page, then the answer key. Stops at a page the
 // device refuses; the device then tells its error.
-void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto);
+void disegnaLibretto(QPainter& pittore, QPagedPaintDevice& foglio, const Libretto& libretto,
+                     const AttesaScheda& pronta = {});
 
 } // namespace gridolo

@@ -3,8 +3,6 @@
 
 #include "schede/ScritturaPdf.h"
 
-#include "schede/PagineLibretto.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +54,8 @@ std::optional<int> scriviTutto(int descrittore, const QByteArray& contenuto) {
 
 } // namespace
 
-QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato) {
+QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato,
+                       const AttesaScheda& pronta) {
     QByteArray pdf;
     QBuffer uscita(&pdf);
     uscita.open(QIODevice::WriteOnly);
@@ -66,7 +65,7 @@ QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato) 
         scrittore.setTitle(titoloLibretto(libretto));
         scrittore.setCreator(QStringLiteral("gridolo-schede"));
         QPainter pittore(&scrittore);
-        disegnaLibretto(pittore, scrittore, libretto);
+        disegnaLibretto(pittore, scrittore, libretto, pronta);
     }
     return pdf;
 }

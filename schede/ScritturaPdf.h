@@ -4,6 +4,7 @@
 #pragma once
 
 #include "schede/Libretto.h"
+#include "schede/PagineLibretto.h"
 
 #include <QPageSize>
 #include <QString>
@@ -11,8 +12,9 @@
 
 namespace gridolo {
 
-// The booklet as a PDF file on paper of that size.
-QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato);
+// The booklet as a PDF file on paper of that size; `pronta` as for disegnaLibretto.
+QByteArray librettoPdf(const Libretto& libretto, QPageSize::PageSizeId formato,
+                       const AttesaScheda& pronta = {});
 
 // Writes the PDF at `percorso`, whole or not at all: it goes to a temporary file in the
 // same folder and takes the name only when complete, so a failure leaves neither a half

@@ -7,6 +7,7 @@
 #include "schede/LavoroLibretto.h"
 #include "schede/Libretto.h"
 #include "schede/Opzioni.h"
+#include "schede/SchedeInArrivo.h"
 #include "schede/ScritturaPdf.h"
 
 #include <QGuiApplication>
@@ -92,15 +93,19 @@ int main(int argc, char** argv) {
     const std::uint64_t seme = opzioni.seme.value_or(gridolo::semeDallOrologio());
     gridolo::FonteSeminata fonte(seme);
     gridolo::Libretto libretto{
-        .schede = gridolo::preparaSchede(opzioni.schede, fonte, *opzioni.livello),
+        .schede = std::vector<gridolo::Scheda>(static_cast<std::size_t>(opzioni.schede)),
         .seme = seme,
         .soluzioni = opzioni.soluzioni,
         .livello = opzioni.livello,
     };
+    // The boards are made while the pages are drawn, each just ahead of its page.
+    const gridolo::SchedeInArrivo arrivo(libretto.schede, fonte, *opzioni.livello);
     if (opzioni.stampa) {
+        arrivo.attendiTutte();
         return stampa(std::move(libretto), opzioni.formato);
     }
-    const QByteArray pdf = gridolo::librettoPdf(libretto, opzioni.formato.value_or(QPageSize::A4));
+    const QByteArray pdf = gridolo::librettoPdf(libretto, opzioni.formato.value_or(QPageSize::A4),
+                                                [&arrivo](std::size_t i) { arrivo.attendi(i); });
     if (const auto problema = gridolo::scriviFile(opzioni.uscita, pdf, opzioni.sovrascrivi)) {
         return errore(*problema);
     }
