@@ -75,9 +75,9 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, const Li
     creaMenuOpzioni();
     connect(nuovo, &QAbstractButton::clicked, this, &Form1::nuovo_Click);
     connect(INVIO, &QAbstractButton::clicked, this, &Form1::INVIO_Click);
-    // Enter in either answer box presses INVIO, which does nothing while it is disabled.
+    // Enter in either answer box presses INVIO.
     for (QLineEdit* casella : {Text1, Combo1->lineEdit()}) {
-        connect(casella, &QLineEdit::returnPressed, INVIO, &QAbstractButton::click);
+        connect(casella, &QLineEdit::returnPressed, this, &Form1::invioDaTastiera);
     }
     // Told once the answer comes, over the whole window, whatever the child does meanwhile.
     connect(&stampante_, &Stampante::esito, this, [this](const std::optional<QString>& errore) {
@@ -141,6 +141,7 @@ void Form1::mostraLivello() {
     }
     Combo1->setEditText(scritto);
     Combo1->setEnabled(livello_->copreSegno);
+    Combo1->setAccessibleDescription(QString());
 }
 
 void Form1::creaMenuOpzioni() {
@@ -242,6 +243,8 @@ void Form1::Form1_Load() {
     Label7->setAccessibleName(nomePunteggio(QString::number(punteggio)));
     mostraSchema();
     INVIO->setEnabled(false);
+    // Until the first turn the number box tells a child who cannot see the board waiting.
+    Text1->setAccessibleDescription(QString::fromUtf8(parole::comeCominciare));
     nominaControlli(area());
     aggiornaNomiCelle(area());
 }
@@ -262,6 +265,8 @@ void Form1::nuovo_Click() {
 
 void Form1::nuovoTurno() {
     suoni_.suonaLegno();
+    // Cleared before the focus comes, so the box is not said with it.
+    Text1->setAccessibleDescription(QString());
     Text1->setText(QString());
     Text1->setFocus();
     generaSchema(schema_, fonte_, *livello_);
@@ -298,9 +303,21 @@ void Form1::INVIO_Click() {
     annuncia(area(), annuncioEsito(Label6->text(), Label7->text()));
 }
 
+// Before the first turn, when INVIO is disabled, Enter says how to begin: a child who
+// cannot see the board would otherwise hear nothing at all.
+void Form1::invioDaTastiera() {
+    if (INVIO->isEnabled()) {
+        INVIO->click();
+    } else {
+        annuncia(area(), QString::fromUtf8(parole::comeCominciare));
+    }
+}
+
 void Form1::mnusttampa_Click() {
     Combo1->clear();
     Combo1->clearEditText();
+    // With no entries left to pick, the box says how the sign goes in.
+    Combo1->setAccessibleDescription(QString::fromUtf8(parole::segnoDaScrivere));
     std::vector<QWidget*> nonStampati;
     for (const char* nome : fuoriDalFoglio()) {
         nonStampati.push_back(&trovaControllo(area(), nome));
@@ -326,6 +343,8 @@ void Form1::mnusttampa_Click() {
         w->show();
     }
     stampante_.stampa(std::move(foglio));
+    // However the printing was asked for, the child goes on in the number box.
+    Text1->setFocus();
 }
 
 void Form1::avvisa(const QString& testo) {

@@ -46,6 +46,7 @@ private:
     void nuovo_Click();
     void nuovoTurno();
     void INVIO_Click();
+    void invioDaTastiera();
     void mnusttampa_Click();
     void mostraSchema();
     void avvisa(const QString& testo);

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Gli sviluppatori di Gridolo
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game with the keyboard under the real screen reader, Orca, and checks what it
-says: a new board and each answer once, a repeated one again, the message box, the number
-box ready for typing once the box has closed, and a level chosen from the Livello menu.
+says: how to begin, before the first turn; a new board and each answer once, a repeated one
+again, the message box, the number box ready for typing once the box has closed, a level
+chosen from the Livello menu, and after printing the number box and how the sign goes in.
 
 Run inside a private session bus: dbus-run-session -- THIS PROGRAM.
 """
@@ -37,6 +38,11 @@ def main():
         if not aspetta(20, lambda: any("Gridolo facile" in d for d in orca.detti())):
             sbaglio(f"Orca did not read the window's title; it said {orca.detti()}")
             return
+        # The number box has the focus, and tells how to begin; so does Enter in it.
+        if not aspetta(10, lambda: any("Premi Nuovo per cominciare" in d for d in orca.detti())):
+            sbaglio(f"Orca did not say how to begin; it said {orca.detti()}")
+        orca.dopo(lambda: tasti("Return"), ["Premi Nuovo per cominciare"],
+                  "Enter before the first turn")
 
         nuovo = next(n for n in nodi if n.name == "Nuovo")
         orca.dopo(lambda: premi(nuovo), ["Nuovo schema"], "a new board")
@@ -60,10 +66,19 @@ def main():
         # A level chosen from the menu, as a screen reader's user presses its entry.
         voce = next(n for n in discendenti(finestra) if n.name == "Quarta: fino a 999")
         orca.dopo(lambda: premi(voce), ["Livello Quarta: fino a 999"], "the level chosen")
+
+        # Printed from the number box: the child goes on there, and the emptied sign box
+        # says how the sign goes in.
+        tasti("alt+s")
+        if not aspetta(10, lambda: casella.getState().contains(pyatspi.STATE_FOCUSED)):
+            sbaglio("after printing the focus is not in the number box")
+        orca.dopo(lambda: tasti("Tab"), ["operazione", "scrivi + o -"],
+                  "the sign box after printing", ["apre un elenco"])
     if errori and len(sys.argv) > 2:
         print(f"Orca's log: {orca.file}")
     if not errori:
-        print("Orca said the new board, each answer, the message and the level, each once")
+        print("Orca said how to begin, the new board, each answer, the message, the level "
+              "and the sign box after printing, each once")
 
 
 main()

@@ -56,6 +56,19 @@ TEST_F(Livelli, MenuBesideStampaWithFiveEntriesOneChecked) {
     EXPECT_EQ(form->windowTitle(), "Gridolo facile") << "the third class's window as always";
 }
 
+// A level fills the sign box that printing emptied, which then no longer says how to write
+// the sign.
+TEST_F(Livelli, ALevelAfterPrintingFillsTheSignBoxAgain) {
+    apri(livelloPredefinito());
+    auto* segni = controllo<QComboBox>("Combo1");
+    controllo<QAction>("mnusttampa")->trigger();
+    ASSERT_EQ(segni->count(), 0);
+    ASSERT_EQ(segni->accessibleDescription(), "scrivi + o -");
+    voce("seconda")->trigger();
+    EXPECT_EQ(segni->count(), 2);
+    EXPECT_EQ(segni->accessibleDescription(), "");
+}
+
 struct CasoScelta {
     const char* nome;
     const char* chiave;

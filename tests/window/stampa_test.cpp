@@ -72,6 +72,21 @@ TEST_F(Stampa, AltSChoosesTheEntryAtOnce) {
     EXPECT_EQ(stampante.stampati, 1u);
 }
 
+// From wherever it was asked, the child goes on in the number box; the emptied sign box
+// says how the sign goes in.
+TEST_F(Stampa, TheFocusEndsInTheNumberBoxAndTheEmptySignBoxSaysHowToWriteTheSign) {
+    apri(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(3, 4));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    controllo<QAbstractButton>("nuovo")->click();
+    controllo("INVIO")->setFocus();
+
+    stampa();
+
+    EXPECT_EQ(QApplication::focusWidget(), controllo("Text1"));
+    EXPECT_EQ(combo1()->accessibleDescription(), "scrivi + o -");
+}
+
 TEST_F(Stampa, PrintingTwiceLeavesTheWindowAsAfterTheFirst) {
     apri(Copione().schema(tuttePiu));
     stampa();

@@ -61,14 +61,19 @@ INSTANTIATE_TEST_SUITE_P(Form1, EnterKey,
                                            Invio{"ReturnInTheSignBox", "Combo1", Qt::Key_Return}),
                          perNome);
 
+// Enter then only says how to begin, as the number box's description does until the first
+// turn; with the turn the description goes.
 TEST_F(Tastiera, EnterBeforeTheFirstTurnDoesNothing) {
-    apriAttiva(Copione().schema(tuttePiu));
+    apriAttiva(Copione().schema(tuttePiu).schema(tuttePiu).nascosti(1, 0));
+    EXPECT_EQ(text1()->accessibleDescription(), "Premi Nuovo per cominciare");
     text1()->setText("5");
     text1()->setFocus();
     premi(Qt::Key_Return);
     EXPECT_EQ(testo("Label6"), "");
     EXPECT_TRUE(controllo("Label7")->isHidden());
     EXPECT_EQ(fonte->usate(), 10u) << "a cue variant was drawn";
+    controllo<QAbstractButton>("nuovo")->click();
+    EXPECT_EQ(text1()->accessibleDescription(), "");
 }
 
 // Clicked with the mouse, INVIO has taken the focus; the child must not have to click
