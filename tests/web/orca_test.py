@@ -124,19 +124,19 @@ class Partita:
                 sbaglio(f"{cosa}: a sign cell without its sign in one press: {riga}")
         return righe
 
-    def di_nuovo_nel_numero(self, cosa, azione, mai=()):
-        """A step that ends with the focus back in the number box, where Orca says so. In
-        Firefox, where a dialog goes away before the focus comes back, Orca at times
-        moves to the box without a word: there the focus itself is checked."""
-        chromium = self.driver.motore == "chromium"
-        self.passo(cosa, azione, ["numero"] if chromium else [], mai)
-        if not chromium and self.driver.execute_script(
+    def di_nuovo_nel_numero(self, cosa, azione, mai=(), detto=True):
+        """A step that ends with the focus back in the number box, where Orca says so
+        unless not `detto`; there the focus itself is checked."""
+        self.passo(cosa, azione, ["numero"] if detto else [], mai)
+        if not detto and self.driver.execute_script(
                 "return document.activeElement.id") != "Text1":
             sbaglio(f"{cosa}: the focus is not back in the number box")
 
     def stampa(self, cosa, tasto):
         """Prints with `tasto`, and closes the browser's print dialog as a child would,
-        with Escape, once Orca is in it."""
+        with Escape, once Orca is in it. Firefox's print dialog is a window of its own,
+        which gives the focus back to the number box without a word from Orca when the
+        focus was there before (Alt+S): there the focus itself is checked."""
         def azione():
             prima = len(self.orca.detti())
             tasti(tasto)
@@ -144,7 +144,8 @@ class Partita:
                 sbaglio(f"{cosa}: Orca said nothing of the print dialog")
             aspetta(2, lambda: False)
             tasti("Escape")
-        self.di_nuovo_nel_numero(cosa, azione)
+        self.di_nuovo_nel_numero(cosa, azione,
+                                 detto=self.driver.motore == "chromium" or tasto != "alt+s")
 
 
 def main():

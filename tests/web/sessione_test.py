@@ -142,8 +142,9 @@ class Sessione(PaginaCondivisa):
                 self.assertEqual(rispondi(self.driver, testo, "+"), {**prima, "dialogo": True})
                 self.assertEqual(self.js("return avviso.querySelector('p').textContent"),
                                  "Devi inserire un numero valido")
-                self.assertEqual(self.js("return document.querySelector('dialog:modal') === avviso"),
-                                 True)
+                # Modal: all of the page behind it is inert.
+                self.assertEqual(self.js("return [...document.body.children].every("
+                                         "(e) => e === avviso || e.inert)"), True)
                 self.driver.find_element(By.ID, "avviso-ok").click()
                 self.assertEqual(stato(self.driver), prima)
                 self.assertEqual(coperti(self.driver), posto)

@@ -204,7 +204,7 @@ function livelloDallIndirizzo() {
 function INVIO_Click() {
   const esito = motore._gridolo_invio(...scriviTesti(motore, [Text1.value, Combo1.value]));
   if (esito === 0) {
-    avviso.showModal();
+    apriAvviso();
     // Once the page behind is inert, where emptying it tells a screen reader nothing, as
     // the focus goes to the message.
     setTimeout(taci);
@@ -239,10 +239,26 @@ function invioDaTastiera(evento) {
   }
 }
 
-/* After the message the child types the number again. */
-function avvisoChiuso() {
+/* The message over the whole page, which takes every key and click until it is closed.
+   Modal by making the page behind inert rather than by the browser's modal dialog: a
+   dialog leaving the browser's top layer is dropped from the accessibility tree before
+   the focus comes back, and a screen reader then moves to the number box without a word. */
+const dietroAvviso = [$('menu'), $('schermo')];
+
+function apriAvviso() {
+  for (const parte of dietroAvviso) parte.inert = true;
+  avviso.show();
+}
+
+/* After the message the child types the number again. The message stays in the page,
+   unseen and out of reach, until the focus is in the number box. */
+function chiudiAvviso() {
+  for (const parte of dietroAvviso) parte.inert = false;
+  avviso.classList.add('in-chiusura');
+  avviso.close();
   Text1.focus();
   Text1.select();
+  setTimeout(() => avviso.classList.remove('in-chiusura'), 100);
 }
 
 /* The browser's print shows the worksheet region (see controlli.css); the operator box
@@ -370,8 +386,14 @@ export async function avvia(prepara = () => {}) {
   mnuSuoni.addEventListener('click', () => suoni(mnuSuoni.getAttribute('aria-checked') !== 'true'));
   // ?suoni=0 in the address starts the page silent.
   suoni(new URLSearchParams(window.location.search).get('suoni') !== '0');
-  $('avviso-ok').addEventListener('click', () => avviso.close());
-  avviso.addEventListener('close', avvisoChiuso);
+  $('avviso-ok').addEventListener('click', () => chiudiAvviso());
+  // Escape closes it the same way, as it does a modal box.
+  avviso.addEventListener('keydown', (evento) => {
+    if (evento.key === 'Escape') {
+      evento.preventDefault();
+      chiudiAvviso();
+    }
+  });
   Text1.addEventListener('keydown', invioDaTastiera);
   Combo1.addEventListener('keydown', invioDaTastiera);
   document.addEventListener('keydown', tasti);
