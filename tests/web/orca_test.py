@@ -134,9 +134,7 @@ class Partita:
 
     def stampa(self, cosa, tasto):
         """Prints with `tasto`, and closes the browser's print dialog as a child would,
-        with Escape, once Orca is in it. Firefox's print dialog is a window of its own,
-        which gives the focus back to the number box without a word from Orca when the
-        focus was there before (Alt+S): there the focus itself is checked."""
+        with Escape, once Orca is in it."""
         def azione():
             prima = len(self.orca.detti())
             tasti(tasto)
@@ -144,8 +142,7 @@ class Partita:
                 sbaglio(f"{cosa}: Orca said nothing of the print dialog")
             aspetta(2, lambda: False)
             tasti("Escape")
-        self.di_nuovo_nel_numero(cosa, azione,
-                                 detto=self.driver.motore == "chromium" or tasto != "alt+s")
+        self.di_nuovo_nel_numero(cosa, azione)
 
 
 def main():

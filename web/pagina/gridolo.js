@@ -280,9 +280,11 @@ function rimettiControlli() {
 }
 
 /* However it was asked for, the child goes on in the number box once the print dialog
-   has closed. */
+   has closed, and a screen reader says so: the focus leaves the box first, or a browser
+   whose dialog is a window of its own gives it back without a word. */
 function mnusttampa_Click() {
   preparaFoglio();
+  document.activeElement?.blur();
   window.print();
   rimettiControlli();
   Text1.focus();
