@@ -25,10 +25,6 @@ const QString programma = QStringLiteral("gridolo");
 } // namespace
 
 int main(int argc, char** argv) {
-    // The font configuration and the list of fonts are the longest steps before the first
-    // text, which waits for them: they are made on workers while the window system is
-    // reached and the window's first controls are made. Both belong to the process.
-    const auto configurazioneCaratteri = std::async(std::launch::async, [] { FcInit(); });
     QCoreApplication::setApplicationName(QStringLiteral("Gridolo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GRIDOLO_VERSIONE));
     // Help and version need no display: answered before the window system is asked for one.
@@ -38,6 +34,10 @@ int main(int argc, char** argv) {
             return gridolo::rispondi(*subito, programma);
         }
     }
+    // The font configuration and the list of fonts are the longest steps before the first
+    // text, which waits for them: they are made on workers while the window system is
+    // reached and the window's first controls are made. Both belong to the process.
+    const auto configurazioneCaratteri = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
     const auto elencoCaratteri = std::async(std::launch::async, [] { QFontDatabase::families(); });
     const auto letto = gridolo::leggiOpzioniGioco(QApplication::arguments());
