@@ -149,6 +149,17 @@ class Sessione(PaginaCondivisa):
                 self.assertEqual(stato(self.driver), prima)
                 self.assertEqual(coperti(self.driver), posto)
 
+    def test_dialogo_riaperto_mentre_si_chiude(self):
+        # Opened again while the last one is still leaving the page: seen, and answered.
+        _, _, _, segno = turno(self.driver)
+        prima = rispondi(self.driver, "abc", segno)
+        self.assertEqual(self.js("document.getElementById('avviso-ok').click(); INVIO.click();"
+                                 "const s = getComputedStyle(avviso);"
+                                 "return [avviso.open, s.opacity, s.pointerEvents]"),
+                         [True, "1", "auto"])
+        self.driver.find_element(By.ID, "avviso-ok").click()
+        self.assertEqual(stato(self.driver), {**prima, "dialogo": False})
+
     def test_nessun_valore_coperto_nella_pagina(self):
         for _ in range(5):
             k, j, numero, segno = turno(self.driver)

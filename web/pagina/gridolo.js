@@ -244,8 +244,12 @@ function invioDaTastiera(evento) {
    dialog leaving the browser's top layer is dropped from the accessibility tree before
    the focus comes back, and a screen reader then moves to the number box without a word. */
 const dietroAvviso = [$('menu'), $('schermo')];
+let avvisoInChiusura = 0;
 
 function apriAvviso() {
+  // Opened again at once, it is not the closing one any more.
+  clearTimeout(avvisoInChiusura);
+  avviso.classList.remove('in-chiusura');
   for (const parte of dietroAvviso) parte.inert = true;
   avviso.show();
 }
@@ -258,7 +262,7 @@ function chiudiAvviso() {
   avviso.close();
   Text1.focus();
   Text1.select();
-  setTimeout(() => avviso.classList.remove('in-chiusura'), 100);
+  avvisoInChiusura = setTimeout(() => avviso.classList.remove('in-chiusura'), 100);
 }
 
 /* The browser's print shows the worksheet region (see controlli.css); the operator box
