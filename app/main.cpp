@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
 #include <future>
 
 namespace {
@@ -34,12 +33,11 @@ int main(int argc, char** argv) {
             return gridolo::rispondi(*subito, programma);
         }
     }
-    // The font configuration and the list of fonts are the longest steps before the first
-    // text, which waits for them: they are made on workers while the window system is
-    // reached and the window's first controls are made. Both belong to the process.
-    const auto configurazioneCaratteri = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
-    const auto elencoCaratteri = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // The list of fonts, with the font configuration it reads, is the longest step before
+    // the first text, which waits for it: a worker makes it while the window's first
+    // controls are made. It belongs to the process, and is done before the application goes.
+    const auto caratteri = std::async(std::launch::async, [] { QFontDatabase::families(); });
     const auto letto = gridolo::leggiOpzioniGioco(QApplication::arguments());
     if (const auto* subito = std::get_if<gridolo::UscitaSubito>(&letto)) {
         return gridolo::rispondi(*subito, programma);
