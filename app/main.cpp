@@ -11,10 +11,12 @@
 #include "window/StileFinestra.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <future>
 
 namespace {
@@ -33,16 +35,24 @@ int main(int argc, char** argv) {
             return gridolo::rispondi(*subito, programma);
         }
     }
+    // The font configuration, then the list of fonts made from it, are the longest steps
+    // before the first text, which waits for them: workers make them while the window
+    // system is reached and the window's first controls are made. The application reads no
+    // font while it starts, and the list is begun only once the configuration is read: two
+    // readers of it at once make fontconfig lose memory. Both belong to the process, and are
+    // done before the application goes.
+    auto configurazione = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
-    // The list of fonts, with the font configuration it reads, is the longest step before
-    // the first text, which waits for it: a worker makes it while the window's first
-    // controls are made. It belongs to the process, and is done before the application goes.
+    configurazione.wait();
     const auto caratteri = std::async(std::launch::async, [] { QFontDatabase::families(); });
     const auto letto = gridolo::leggiOpzioniGioco(QApplication::arguments());
     if (const auto* subito = std::get_if<gridolo::UscitaSubito>(&letto)) {
         return gridolo::rispondi(*subito, programma);
     }
     const auto& opzioni = std::get<gridolo::OpzioniGioco>(letto);
+    // The accessibility bridge connects to the session bus as the first text is set, and
+    // waits for it: a worker connects meanwhile, so the bridge finds the connection made.
+    const auto bus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     // Lets desktop shells match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(GRIDOLO_ID));
     QApplication::setStyle(new gridolo::StileFinestra);

@@ -23,7 +23,7 @@
 set -euo pipefail
 
 declare -A pacchetti=(
-  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin dpkg-dev scdoc reuse python3"
+  [build]="g++ cmake make libpcg-cpp-dev qt6-base-dev libfontconfig-dev qt6-multimedia-dev qt6-svg-dev libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libcups2-dev librsvg2-bin dpkg-dev scdoc reuse python3"
   [run]="fonts-liberation2 qt6-qpa-plugins libqt6svg6 libcanberra0 libcanberra-pulse"
   [fuzz]="clang-14 libclang-rt-14-dev"
   [web]="emscripten node-acorn lame chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver python3-gi gir1.2-gtk-3.0 gir1.2-webkit2-4.1"
