@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <ranges>
 
@@ -103,6 +104,15 @@ void disponiControlli(QWidget& area, double scala) {
             etichetta->adatta();
         } else if (auto* pulsante = qobject_cast<PulsanteImmagine*>(&w)) {
             pulsante->impostaScala(scala);
+        }
+    }
+}
+
+void preparaTesti(const QWidget& area) {
+    for (const Controllo& c : controlliForm1()) {
+        if (c.punti > 0 && *c.testo) {
+            QFontMetricsF(trovaControllo(area, c.nome, c.elemento).font())
+                .horizontalAdvance(QString::fromUtf8(c.testo));
         }
     }
 }

@@ -27,4 +27,8 @@ void creaControlli(QWidget& area);
 // back to the table's places.
 void disponiControlli(QWidget& area, double scala);
 
+// Loads the font of each control's text and lays the text out once, so that the first
+// paint finds the fonts ready.
+void preparaTesti(const QWidget& area);
+
 } // namespace gridolo

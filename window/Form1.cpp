@@ -43,12 +43,15 @@ Form1::Form1(FonteCasuale& fonte, Modulo1& suoni, Stampante& stampante, const Li
     : QMainWindow(parent), fonte_(fonte), suoni_(suoni), stampante_(stampante), livello_(&livello) {
     const DescrizioneForm& form = descrizioneForm1();
     setObjectName(QStringLiteral("Form1"));
-    // The icon is drawn meanwhile, and set as the first events are handled: it is no part
-    // of the first frame.
-    QTimer::singleShot(
-        0, this,
-        [this, icona = std::make_shared<std::future<QIcon>>(
-                   iconaSvg(QString::fromLatin1(form.icona)))] { setWindowIcon(icona->get()); });
+    // Done as the first events are handled, while the window manager puts the window up:
+    // the icon, drawn meanwhile and no part of the first frame, is set, and the fonts of
+    // the controls' texts are loaded, which the first paint would wait for otherwise.
+    QTimer::singleShot(0, this,
+                       [this, icona = std::make_shared<std::future<QIcon>>(
+                                  iconaSvg(QString::fromLatin1(form.icona)))] {
+                           setWindowIcon(icona->get());
+                           preparaTesti(area());
+                       });
     // The menu bar and the client view paint every pixel of the window: no fill of the
     // whole window under them first.
     setAttribute(Qt::WA_OpaquePaintEvent);
