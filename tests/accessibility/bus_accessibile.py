@@ -7,6 +7,7 @@ bus is up, since it connects to it as it loads.
 """
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -57,13 +58,18 @@ def discendenti(nodo):
 
 
 class Sessione:
-    """Processes started for one test, ended in reverse order however the test ends."""
+    """Processes started for one test, ended in reverse order however the test ends, and
+    the folders they used, removed after them."""
 
     def __init__(self):
         self.processi = []
+        self.cartelle = []
 
-    def avvia(self, comando, **opzioni):
-        processo = subprocess.Popen(comando, **opzioni)
+    def avvia(self, comando, a_parte=False, **opzioni):
+        """Starts `comando`; `a_parte`, in a session of its own, ended whole, for a server
+        whose children would outlive it (they may make process groups of their own)."""
+        processo = subprocess.Popen(comando, start_new_session=a_parte, **opzioni)
+        processo.a_parte = a_parte
         self.processi.append(processo)
         return processo
 
@@ -95,12 +101,27 @@ class Sessione:
 
     def __exit__(self, *_):
         for processo in reversed(self.processi):
-            processo.terminate()
+            _segnala(processo, signal.SIGTERM)
             try:
                 processo.wait(5)
             except subprocess.TimeoutExpired:
-                processo.kill()
-                processo.wait()
+                pass
+            _segnala(processo, signal.SIGKILL)
+            processo.wait()
+        for cartella in self.cartelle:
+            cartella.cleanup()
+
+
+def _segnala(processo, segnale):
+    if not processo.a_parte:
+        processo.send_signal(segnale)
+        return
+    for voce in os.listdir("/proc"):
+        try:
+            if voce.isdigit() and os.getsid(int(voce)) == processo.pid:
+                os.kill(int(voce), segnale)
+        except ProcessLookupError:
+            pass
 
 
 def finestra_del_gioco(pyatspi):
