@@ -39,7 +39,7 @@ TEST_P(Chiusura, IlProgrammaFinisceSubitoEPulito) {
     gioco.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     gioco.start(QStringLiteral(GRIDOLO_PROGRAMMA), {});
     const QString finestra = finestraDelGioco();
-    ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up";
+    ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up; " << comeSta(gioco);
 
     ServerFermo fermo(server);
     QStringList azione = GetParam().azione;

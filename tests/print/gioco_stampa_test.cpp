@@ -83,9 +83,11 @@ protected:
         ambiente.insert("QT_QPA_PLATFORM", "xcb");
         ambiente.insert("QT_SCALE_FACTOR", QString::number(scala));
         gioco.setProcessEnvironment(ambiente);
+        // What the game says goes to the test's output, where a failure can be read from it.
+        gioco.setProcessChannelMode(QProcess::ForwardedChannels);
         gioco.start(QStringLiteral(GRIDOLO_PROGRAMMA), {});
         finestra = finestraDelGioco();
-        ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up";
+        ASSERT_FALSE(finestra.isEmpty()) << "the game's window did not come up; " << comeSta(gioco);
     }
     void nuovoTurno() {
         esegui({"xdotool", "mousemove", "--window", finestra, QString::number(mezzoDiNuovo.x()),

@@ -35,4 +35,14 @@ QString finestraDelGioco() {
     return {};
 }
 
+std::string comeSta(QProcess& gioco) {
+    // Without an event loop the process learns of its end only when it looks.
+    if (!gioco.waitForFinished(0) && gioco.state() != QProcess::NotRunning) {
+        return "the game is still running";
+    }
+    return gioco.exitStatus() == QProcess::CrashExit
+               ? "the game crashed"
+               : "the game ended with code " + std::to_string(gioco.exitCode());
+}
+
 } // namespace gridolo::test

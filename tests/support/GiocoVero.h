@@ -6,6 +6,9 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <string>
+
+class QProcess;
 
 namespace gridolo::test {
 
@@ -19,5 +22,8 @@ QString esegui(const QStringList& comando);
 
 // The game's window once it has settled at its size; empty when none comes up.
 QString finestraDelGioco();
+
+// Whether the game is still running or how it ended, for a failure's message.
+std::string comeSta(QProcess& gioco);
 
 } // namespace gridolo::test
