@@ -36,6 +36,7 @@ RUMORE = ("barra di stato", "immagine", "separatore", "elemento con clic",
 SEGNO_LETTO = re.compile(r"Segno della (riga|colonna) [123]: ?([+\-\u2212]|più|meno|nascosto)")
 ORCA_A = "Insert+a"  # Orca's key between its browse mode and its focus mode
 NAVIGAZIONE, FOCUS = "Modalità navigazione", "Modalità focus"
+CASELLA_COMBINATA = "casella combinata"  # the role Orca names for a combo box
 
 
 def locale_italiana(cartella):
@@ -134,13 +135,17 @@ class Partita:
 
     def stampa(self, cosa, tasto):
         """Prints with `tasto`, and closes the browser's print dialog as a child would,
-        with Escape, once Orca is in it."""
+        with Escape, once Orca is in it: when Orca has read the dialog's first control, a
+        combo box in both engines (Chromium's pages, Firefox's destination), or after a
+        while without it. Chromium's preview may stay loading for good, its focus on the
+        print button, and the child closes it all the same."""
         def azione():
             prima = len(self.orca.detti())
             tasti(tasto)
             if not aspetta(20, lambda: len(self.orca.detti()) > prima):
                 sbaglio(f"{cosa}: Orca said nothing of the print dialog")
-            aspetta(2, lambda: False)
+            aspetta(10, lambda: any(CASELLA_COMBINATA in d for d in self.orca.detti()[prima:]))
+            aspetta(1, lambda: False)
             tasti("Escape")
         self.di_nuovo_nel_numero(cosa, azione)
 
